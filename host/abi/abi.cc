@@ -1,0 +1,2 @@
+// C entry point: built by the hosts work.
+namespace quorvel {}

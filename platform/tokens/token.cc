@@ -1,0 +1,334 @@
+#include "platform/tokens/token.h"
+
+#include <cstdio>
+
+#include "platform/tokens/result.h"
+
+namespace quorvel {
+
+const std::shared_ptr<const std::string>& Text::empty() {
+  static const auto* e = new std::shared_ptr<const std::string>(std::make_shared<const std::string>());
+  return *e;
+}
+
+char delimiter_open(Delimiter d) {
+  switch (d) {
+    case Delimiter::Parenthesis: return '(';
+    case Delimiter::Brace: return '{';
+    case Delimiter::Bracket: return '[';
+    case Delimiter::None: return 0;
+  }
+  return 0;
+}
+
+char delimiter_close(Delimiter d) {
+  switch (d) {
+    case Delimiter::Parenthesis: return ')';
+    case Delimiter::Brace: return '}';
+    case Delimiter::Bracket: return ']';
+    case Delimiter::None: return 0;
+  }
+  return 0;
+}
+
+// ---- TokenStream -------------------------------------------------------------------------
+
+TokenStream::TokenStream() : trees_(std::make_shared<Trees>()) {}
+TokenStream::TokenStream(std::initializer_list<TokenTree> trees)
+    : trees_(std::make_shared<Trees>(trees)) {}
+TokenStream::TokenStream(Trees trees) : trees_(std::make_shared<Trees>(std::move(trees))) {}
+
+TokenStream::~TokenStream() {
+  if (!trees_ || trees_.use_count() != 1) return;
+  std::vector<std::shared_ptr<Trees>> work;
+  work.push_back(std::move(trees_));
+  while (!work.empty()) {
+    std::shared_ptr<Trees> t = std::move(work.back());
+    work.pop_back();
+    if (t.use_count() != 1) continue;  // another owner tears it down
+    for (auto& tree : *t) {
+      if (auto* g = std::get_if<Group>(&tree.v_)) {
+        if (g->stream_.trees_) work.push_back(std::move(g->stream_.trees_));
+      }
+    }
+  }
+}
+
+const TokenStream::Trees& TokenStream::empty_trees() {
+  static const auto* e = new Trees();
+  return *e;
+}
+
+size_t TokenStream::size() const { return trees().size(); }
+bool TokenStream::empty() const { return trees().empty(); }
+const TokenTree& TokenStream::operator[](size_t i) const { return trees()[i]; }
+const TokenTree& TokenStream::front() const { return trees().front(); }
+const TokenTree& TokenStream::back() const { return trees().back(); }
+TokenStream::Trees::const_iterator TokenStream::begin() const { return trees().cbegin(); }
+TokenStream::Trees::const_iterator TokenStream::end() const { return trees().cend(); }
+
+TokenStream::Trees& TokenStream::mut() {
+  if (!trees_) {
+    trees_ = std::make_shared<Trees>();
+  } else if (trees_.use_count() > 1) {
+    trees_ = std::make_shared<Trees>(*trees_);
+  }
+  return *trees_;
+}
+
+void TokenStream::push(TokenTree tree) { mut().push_back(std::move(tree)); }
+
+void TokenStream::extend(const TokenStream& other) {
+  if (other.empty()) return;
+  if (empty()) {
+    trees_ = other.trees_;  // share
+    return;
+  }
+  auto& v = mut();
+  v.insert(v.end(), other.begin(), other.end());
+}
+
+TokenStream TokenStream::slice(size_t from, size_t to) const {
+  if (from == 0 && to >= size()) return *this;
+  if (to > size()) to = size();
+  if (from >= to) return TokenStream();
+  return TokenStream(Trees(begin() + from, begin() + to));
+}
+
+void TokenStream::clear() { trees_ = std::make_shared<Trees>(); }
+
+namespace {
+
+// Iterative rendering, so that deeply nested groups cannot overflow the stack.
+void render(const TokenStream& root, std::string& out) {
+  struct Frame {
+    const TokenStream* stream;
+    size_t next;
+    char close;
+  };
+  std::vector<Frame> stack{{&root, 0, 0}};
+  bool need_space = false;
+  while (!stack.empty()) {
+    Frame& f = stack.back();
+    if (f.next == f.stream->size()) {
+      char close = f.close;
+      stack.pop_back();
+      if (close) out += close;
+      need_space = true;
+      continue;
+    }
+    const TokenTree& t = (*f.stream)[f.next++];
+    if (need_space) out += ' ';
+    need_space = true;
+    if (auto* g = t.group()) {
+      char open = delimiter_open(g->delimiter());
+      if (open) out += open;
+      need_space = false;
+      stack.push_back({&g->stream(), 0, delimiter_close(g->delimiter())});
+    } else if (auto* p = t.punct()) {
+      out += p->ch();
+      if (p->is_joint()) need_space = false;
+    } else if (auto* i = t.ident()) {
+      if (i->is_raw()) out += "r#";
+      out += i->name();
+    } else if (auto* l = t.literal()) {
+      out += l->text();
+    }
+  }
+}
+
+}  // namespace
+
+std::string TokenStream::to_string() const {
+  std::string out;
+  render(*this, out);
+  return out;
+}
+
+bool TokenStream::same_tokens(const TokenStream& other, bool with_spans) const {
+  if (trees_ == other.trees_) return true;
+  if (size() != other.size()) return false;
+  for (size_t i = 0; i < size(); ++i) {
+    if (!(*this)[i].same_token(other[i], with_spans)) return false;
+  }
+  return true;
+}
+
+TokenStream TokenStream::with_span(Span span) const {
+  Trees out;
+  out.reserve(size());
+  for (const auto& t : *this) {
+    if (auto* g = t.group()) {
+      out.push_back(Group(g->delimiter(), g->stream().with_span(span), span));
+    } else {
+      TokenTree c = t;
+      c.set_span(span);
+      out.push_back(std::move(c));
+    }
+  }
+  return TokenStream(std::move(out));
+}
+
+// ---- Ident -------------------------------------------------------------------------------
+
+Ident Ident::make(std::string_view text, Span span) {
+  bool raw = false;
+  std::string_view name = text;
+  if (name.substr(0, 2) == "r#") {
+    raw = true;
+    name.remove_prefix(2);
+  }
+  bool valid = is_identifier_text(name);
+  if (raw) {
+    // Raw identifiers cannot be `_`, `crate`, `self`, `super` or `Self`.
+    if (name == "crate" || name == "self" || name == "super" || name == "Self") valid = false;
+  } else if (name == "_") {
+    // `_` is a punctuation-like keyword, but the compiler's Ident::new accepts it.
+    valid = true;
+  }
+  if (!valid) throw Panic("`" + std::string(text) + "` is not a valid identifier");
+  return Ident(Text(name), raw, span);
+}
+
+std::string Ident::to_string() const {
+  if (raw_) return "r#" + std::string(name());
+  return std::string(name());
+}
+
+bool Ident::operator==(std::string_view text) const {
+  if (raw_) return text.size() == name_.view().size() + 2 && text.substr(0, 2) == "r#" &&
+                   text.substr(2) == name_.view();
+  return name_.view() == text;
+}
+
+// ---- Literal -----------------------------------------------------------------------------
+
+Literal Literal::string(std::string_view value, Span span) {
+  return Literal(Text("\"" + escape_debug(value) + "\""), span);
+}
+
+Literal Literal::c_string(std::string_view value, Span span) {
+  auto nul = value.find('\0');
+  if (nul != std::string_view::npos) {
+    throw Panic("CString::new() failed: NulError(" + std::to_string(nul) + ", " +
+                "[...])");
+  }
+  return Literal(Text("c\"" + escape_debug(value) + "\""), span);
+}
+
+Literal Literal::unsuffixed(uint64_t value, Span span) {
+  return Literal(Text(std::to_string(value)), span);
+}
+
+Literal Literal::unsuffixed_i(int64_t value, Span span) {
+  return Literal(Text(std::to_string(value)), span);
+}
+
+Literal Literal::suffixed(uint64_t value, std::string_view suffix, Span span) {
+  return Literal(Text(std::to_string(value) + std::string(suffix)), span);
+}
+
+Literal Literal::suffixed_i(int64_t value, std::string_view suffix, Span span) {
+  return Literal(Text(std::to_string(value) + std::string(suffix)), span);
+}
+
+Literal Literal::f64_unsuffixed(double value, Span span) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.17g", value);
+  std::string s = buf;
+  if (s.find_first_of(".eEn") == std::string::npos) s += ".0";
+  return Literal(Text(s), span);
+}
+
+bool Literal::is_string() const {
+  auto t = text();
+  if (t.empty()) return false;
+  if (t[0] == '"') return true;
+  return t.size() >= 2 && t[0] == 'r' && (t[1] == '"' || t[1] == '#');
+}
+
+std::string SpannedError::debug() const {
+  auto quoted = [](const std::string& s) { return "\"" + escape_debug(s) + "\""; };
+  if (entries_.size() == 1) return "Error(" + quoted(entries_[0].message) + ")";
+  std::string out = "Error([";
+  for (size_t i = 0; i < entries_.size(); ++i) {
+    if (i) out += ", ";
+    out += quoted(entries_[i].message);
+  }
+  return out + "])";
+}
+
+std::string literal_debug(const Literal& lit) {
+  return "Literal { lit: " + lit.to_string() + " }";
+}
+
+// ---- TokenTree ---------------------------------------------------------------------------
+
+bool TokenTree::is_punct(char c) const {
+  auto* p = punct();
+  return p && p->ch() == c;
+}
+
+bool TokenTree::is_ident(std::string_view text) const {
+  auto* i = ident();
+  return i && *i == text;
+}
+
+bool TokenTree::is_group(Delimiter d) const {
+  auto* g = group();
+  return g && g->delimiter() == d;
+}
+
+Span TokenTree::span() const {
+  return std::visit([](const auto& t) { return t.span(); }, v_);
+}
+
+void TokenTree::set_span(Span s) {
+  std::visit([s](auto& t) { t.set_span(s); }, v_);
+}
+
+std::string TokenTree::to_string() const {
+  if (is_group()) {
+    TokenStream one{*this};
+    return one.to_string();
+  }
+  if (auto* p = punct()) return std::string(1, p->ch());
+  if (auto* i = ident()) return i->to_string();
+  return literal()->to_string();
+}
+
+std::string TokenTree::debug() const {
+  if (auto* i = ident()) return "Ident { sym: " + i->to_string() + " }";
+  if (auto* p = punct()) {
+    return std::string("Punct { char: '") + (p->ch() == '\'' ? "\\'" : std::string(1, p->ch())) +
+           "', spacing: " + (p->is_joint() ? "Joint" : "Alone") + " }";
+  }
+  if (auto* l = literal()) return literal_debug(*l);
+  auto* g = group();
+  const char* d = "None";
+  switch (g->delimiter()) {
+    case Delimiter::Parenthesis: d = "Parenthesis"; break;
+    case Delimiter::Brace: d = "Brace"; break;
+    case Delimiter::Bracket: d = "Bracket"; break;
+    case Delimiter::None: d = "None"; break;
+  }
+  return std::string("Group { delimiter: ") + d + ", stream: \"" +
+         escape_debug(g->stream().to_string()) + "\" }";
+}
+
+bool TokenTree::same_token(const TokenTree& other, bool with_spans) const {
+  if (v_.index() != other.v_.index()) return false;
+  if (with_spans && !(span() == other.span())) return false;
+  if (auto* g = group()) {
+    auto* o = other.group();
+    if (g->delimiter() != o->delimiter()) return false;
+    if (with_spans && (!(g->span_open() == o->span_open()) || !(g->span_close() == o->span_close())))
+      return false;
+    return g->stream().same_tokens(o->stream(), with_spans);
+  }
+  if (auto* p = punct()) return *p == *other.punct();
+  if (auto* i = ident()) return *i == *other.ident();
+  return *literal() == *other.literal();
+}
+
+}  // namespace quorvel

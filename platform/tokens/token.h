@@ -1,0 +1,266 @@
+#pragma once
+
+// Token trees: identifiers, punctuation, literals and delimited groups, each with a span.
+// A stream's trees live in one immutable, reference-counted vector, so copying a stream
+// (a parameter type, a whole method body) costs a pointer; appending to a shared stream
+// copies it first. Texts of identifiers and literals are shared the same way.
+//
+//   TokenStream ts;
+//   ts.push(Ident::make("fn"));
+//   ts.push(Ident::make("main"));
+//   ts.push(Group(Delimiter::Parenthesis, {}));
+//   ts.to_string();  // "fn main ()"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "platform/tokens/span.h"
+
+namespace quorvel {
+
+class TokenTree;
+
+// Immutable shared text.
+class Text {
+ public:
+  Text() : s_(empty()) {}
+  Text(std::string s) : s_(std::make_shared<const std::string>(std::move(s))) {}
+  Text(std::string_view s) : Text(std::string(s)) {}
+  Text(const char* s) : Text(std::string(s)) {}
+
+  std::string_view view() const { return *s_; }
+  const std::string& str() const { return *s_; }
+  bool operator==(std::string_view other) const { return view() == other; }
+  bool operator==(const Text& other) const { return s_ == other.s_ || view() == other.view(); }
+
+ private:
+  static const std::shared_ptr<const std::string>& empty();
+  std::shared_ptr<const std::string> s_;
+};
+
+enum class Delimiter : uint8_t { Parenthesis, Brace, Bracket, None };
+enum class Spacing : uint8_t { Alone, Joint };
+
+char delimiter_open(Delimiter d);   // '(' '{' '[' or 0 for None
+char delimiter_close(Delimiter d);  // ')' '}' ']' or 0 for None
+
+class TokenStream {
+ public:
+  using Trees = std::vector<TokenTree>;
+
+  TokenStream();
+  TokenStream(std::initializer_list<TokenTree> trees);
+  explicit TokenStream(Trees trees);
+  TokenStream(const TokenStream&) = default;
+  TokenStream(TokenStream&&) noexcept = default;
+  TokenStream& operator=(const TokenStream&) = default;
+  TokenStream& operator=(TokenStream&&) noexcept = default;
+  // Tears nested groups down iteratively: 100 000 nested groups must not overflow the stack.
+  ~TokenStream();
+
+  size_t size() const;
+  bool empty() const;
+  const TokenTree& operator[](size_t i) const;
+  const TokenTree& front() const;
+  const TokenTree& back() const;
+  Trees::const_iterator begin() const;
+  Trees::const_iterator end() const;
+  const Trees& trees() const { return trees_ ? *trees_ : empty_trees(); }
+
+  // Appending copies the vector first when it is shared.
+  void push(TokenTree tree);
+  void extend(const TokenStream& other);
+  template <class It>
+  void extend(It first, It last) {
+    for (; first != last; ++first) push(*first);
+  }
+  // A stream of trees [from, to) of this one.
+  TokenStream slice(size_t from, size_t to) const;
+  void clear();
+
+  // One space between tokens, none after a joint punctuation character; groups with
+  // their delimiters, an invisible group without any.
+  std::string to_string() const;
+
+  // Same trees (kind, text, spacing, delimiter), spans included when `with_spans`.
+  bool same_tokens(const TokenStream& other, bool with_spans) const;
+
+  // Sets the span of every tree (recursively) to `span`.
+  TokenStream with_span(Span span) const;
+
+ private:
+  static const Trees& empty_trees();
+  Trees& mut();
+  std::shared_ptr<Trees> trees_;  // null only when moved from: reads as empty
+};
+
+class Ident {
+ public:
+  // Makes an identifier from text. "r#name" makes the raw identifier `name`.
+  // Throws Panic "`{text}` is not a valid identifier" for a text that is no identifier.
+  static Ident make(std::string_view text, Span span = Span::call_site());
+  // No validation: for the lexer, which has checked the text already.
+  static Ident unchecked(std::string_view name, bool raw, Span span) {
+    return Ident(Text(name), raw, span);
+  }
+
+  // The name without `r#`.
+  std::string_view name() const { return name_.view(); }
+  bool is_raw() const { return raw_; }
+  // The text as written: `r#name` for a raw identifier.
+  std::string to_string() const;
+  Span span() const { return span_; }
+  void set_span(Span s) { span_ = s; }
+  Ident with_span(Span s) const {
+    Ident i = *this;
+    i.span_ = s;
+    return i;
+  }
+
+  // Identifier comparison: by the text as written (`r#type` is not `type`).
+  bool operator==(std::string_view text) const;
+  bool operator==(const Ident& other) const { return raw_ == other.raw_ && name_ == other.name_; }
+
+ private:
+  Ident(Text name, bool raw, Span span) : name_(std::move(name)), raw_(raw), span_(span) {}
+  Text name_;
+  bool raw_ = false;
+  Span span_;
+};
+
+class Punct {
+ public:
+  Punct(char ch, Spacing spacing = Spacing::Alone, Span span = Span::call_site())
+      : ch_(ch), spacing_(spacing), span_(span) {}
+  char ch() const { return ch_; }
+  Spacing spacing() const { return spacing_; }
+  bool is_joint() const { return spacing_ == Spacing::Joint; }
+  Span span() const { return span_; }
+  void set_span(Span s) { span_ = s; }
+  bool operator==(const Punct& o) const { return ch_ == o.ch_ && spacing_ == o.spacing_; }
+
+ private:
+  char ch_;
+  Spacing spacing_;
+  Span span_;
+};
+
+class Literal {
+ public:
+  // The exact source text of a literal, as lexed.
+  static Literal from_text(std::string_view text, Span span = Span::call_site()) {
+    return Literal(Text(text), span);
+  }
+  // "..." with the value escaped as the compiler escapes a string literal it makes.
+  static Literal string(std::string_view value, Span span = Span::call_site());
+  // c"..." ; throws Panic "CString::new() failed: ..." when the value holds a NUL.
+  static Literal c_string(std::string_view value, Span span = Span::call_site());
+  static Literal unsuffixed(uint64_t value, Span span = Span::call_site());
+  static Literal unsuffixed_i(int64_t value, Span span = Span::call_site());
+  // 0usize, 2u32, -1i64 ...
+  static Literal suffixed(uint64_t value, std::string_view suffix, Span span = Span::call_site());
+  static Literal suffixed_i(int64_t value, std::string_view suffix,
+                            Span span = Span::call_site());
+  static Literal f64_unsuffixed(double value, Span span = Span::call_site());
+
+  std::string_view text() const { return text_.view(); }
+  const std::string& to_string() const { return text_.str(); }
+  Span span() const { return span_; }
+  void set_span(Span s) { span_ = s; }
+  bool operator==(const Literal& o) const { return text_ == o.text_; }
+
+  // A plain or raw string literal ("..." or r"...", r#"..."#), without suffix check.
+  bool is_string() const;
+
+ private:
+  Literal(Text text, Span span) : text_(std::move(text)), span_(span) {}
+  Text text_;
+  Span span_;
+};
+
+class Group {
+ public:
+  Group(Delimiter delimiter, TokenStream stream, Span span = Span::call_site())
+      : delimiter_(delimiter), stream_(std::move(stream)), open_(span), close_(span), whole_(span) {}
+  Group(Delimiter delimiter, TokenStream stream, Span open, Span close, Span whole)
+      : delimiter_(delimiter), stream_(std::move(stream)), open_(open), close_(close), whole_(whole) {}
+
+  Delimiter delimiter() const { return delimiter_; }
+  const TokenStream& stream() const { return stream_; }
+  Span span() const { return whole_; }
+  Span span_open() const { return open_; }
+  Span span_close() const { return close_; }
+  // Sets all three spans, as the compiler's Group::set_span does.
+  void set_span(Span s) { open_ = close_ = whole_ = s; }
+
+ private:
+  friend class TokenStream;
+  Delimiter delimiter_;
+  TokenStream stream_;
+  Span open_, close_, whole_;
+};
+
+class TokenTree {
+ public:
+  TokenTree(Ident i) : v_(std::move(i)) {}
+  TokenTree(Punct p) : v_(p) {}
+  TokenTree(Literal l) : v_(std::move(l)) {}
+  TokenTree(Group g) : v_(std::move(g)) {}
+
+  bool is_ident() const { return std::holds_alternative<Ident>(v_); }
+  bool is_punct() const { return std::holds_alternative<Punct>(v_); }
+  bool is_literal() const { return std::holds_alternative<Literal>(v_); }
+  bool is_group() const { return std::holds_alternative<Group>(v_); }
+
+  const Ident* ident() const { return std::get_if<Ident>(&v_); }
+  const Punct* punct() const { return std::get_if<Punct>(&v_); }
+  const Literal* literal() const { return std::get_if<Literal>(&v_); }
+  const Group* group() const { return std::get_if<Group>(&v_); }
+
+  // Convenience tests.
+  bool is_punct(char c) const;
+  bool is_ident(std::string_view text) const;  // identifier comparison
+  bool is_group(Delimiter d) const;
+
+  Span span() const;  // a group: its whole span
+  void set_span(Span s);
+
+  std::string to_string() const;
+  // Debug rendering (our format):
+  //   Ident { sym: foo }            Ident { sym: r#type }
+  //   Punct { char: ',', spacing: Alone }
+  //   Literal { lit: 100usize }
+  //   Group { delimiter: Parenthesis, stream: "a , b" }
+  std::string debug() const;
+
+  bool same_token(const TokenTree& other, bool with_spans) const;
+
+  template <class F>
+  decltype(auto) visit(F&& f) const {
+    return std::visit(std::forward<F>(f), v_);
+  }
+
+ private:
+  friend class TokenStream;
+  std::variant<Ident, Punct, Literal, Group> v_;
+};
+
+// Debug rendering of a literal on its own: `Literal { lit: 1.5 }`.
+std::string literal_debug(const Literal& lit);
+
+// The text escaped as Rust's `{:?}` escapes a string (without the quotes).
+std::string escape_debug(std::string_view text);
+
+// The character is in Unicode's XID_Start / XID_Continue (identifier classification).
+bool is_xid_start(char32_t c);
+bool is_xid_continue(char32_t c);
+
+// `text` is a valid (non-raw) identifier or keyword: XID_Start or `_`, then XID_Continue.
+// A lone `_` is not an identifier.
+bool is_identifier_text(std::string_view text);
+
+}  // namespace quorvel

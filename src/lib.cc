@@ -1,0 +1,2 @@
+// Macro table and front end: built by the front-end work.
+namespace quorvel {}

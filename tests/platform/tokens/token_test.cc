@@ -1,0 +1,81 @@
+#include "platform/tokens/token.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/tokens/result.h"
+
+namespace quorvel {
+namespace {
+
+TEST(TokenStream, RendersWithOneSpaceAndJointPunctuation) {
+  TokenStream inner{Ident::make("a"), Punct(':', Spacing::Joint), Punct(':'), Ident::make("b")};
+  TokenStream ts{Ident::make("fn"), Ident::make("f"), Group(Delimiter::Parenthesis, inner),
+                 Punct('-', Spacing::Joint), Punct('>'), Group(Delimiter::Brace, {})};
+  EXPECT_EQ(ts.to_string(), "fn f (a :: b) -> {}");
+}
+
+TEST(TokenStream, InvisibleGroupRendersWithoutDelimiters) {
+  TokenStream ts{Group(Delimiter::None, {Ident::make("x")}), Ident::make("y")};
+  EXPECT_EQ(ts.to_string(), "x y");
+}
+
+TEST(TokenStream, CopiesShareUntilAppended) {
+  TokenStream a{Ident::make("x")};
+  TokenStream b = a;
+  b.push(Ident::make("y"));
+  EXPECT_EQ(a.to_string(), "x");
+  EXPECT_EQ(b.to_string(), "x y");
+}
+
+TEST(TokenStream, DeepNestingIsTornDownWithoutRecursion) {
+  TokenStream ts;
+  for (int i = 0; i < 200000; ++i) ts = TokenStream{Group(Delimiter::Bracket, std::move(ts))};
+  EXPECT_EQ(ts.size(), 1u);
+  EXPECT_EQ(ts.to_string().size(), 400000u);
+}
+
+TEST(Ident, RawAndComparison) {
+  Ident raw = Ident::make("r#match");
+  EXPECT_TRUE(raw.is_raw());
+  EXPECT_EQ(raw.name(), "match");
+  EXPECT_EQ(raw.to_string(), "r#match");
+  EXPECT_TRUE(raw == "r#match");
+  EXPECT_FALSE(raw == "match");
+}
+
+TEST(Ident, RefusesTextThatIsNoIdentifier) {
+  for (const char* text : {"", "1a", "a-b", "a r#b", "r#", "r#self", "a b"}) {
+    try {
+      (void)Ident::make(text);
+      ADD_FAILURE() << "accepted " << text;
+    } catch (const Panic& p) {
+      EXPECT_EQ(std::string(p.what()), "`" + std::string(text) + "` is not a valid identifier");
+    }
+  }
+}
+
+TEST(Literal, Constructors) {
+  EXPECT_EQ(Literal::string("a\"b\\c\nd'").to_string(), R"("a\"b\\c\nd'")");
+  EXPECT_EQ(Literal::c_string("name").to_string(), R"(c"name")");
+  EXPECT_EQ(Literal::suffixed(0, "usize").to_string(), "0usize");
+  EXPECT_EQ(Literal::suffixed(2, "u32").to_string(), "2u32");
+  EXPECT_EQ(Literal::unsuffixed(100).to_string(), "100");
+  EXPECT_THROW((void)Literal::c_string(std::string_view("a\0b", 3)), Panic);
+}
+
+TEST(TokenTree, DebugRendering) {
+  EXPECT_EQ(TokenTree(Ident::make("x")).debug(), "Ident { sym: x }");
+  EXPECT_EQ(TokenTree(Punct(',', Spacing::Alone)).debug(), "Punct { char: ',', spacing: Alone }");
+  EXPECT_EQ(TokenTree(Literal::suffixed(5, "u8")).debug(), "Literal { lit: 5u8 }");
+}
+
+TEST(SpannedError, CombineKeepsOrderAndDebugRendering) {
+  SpannedError a("A", Span{1});
+  a.combine(SpannedError("B", Span{2}));
+  EXPECT_EQ(a.debug(), R"(Error(["A", "B"]))");
+  EXPECT_EQ(SpannedError("m \"q\"", Span{}).debug(), R"(Error("m \"q\""))");
+  EXPECT_EQ(a.span().id, 1u);
+}
+
+}  // namespace
+}  // namespace quorvel
