@@ -1,0 +1,53 @@
+#include "platform/parse/attribute.h"
+
+namespace quorvel::parse {
+
+Span first_span(const TokenStream& ts) {
+  return ts.empty() ? Span::call_site() : ts.front().span();
+}
+
+const Ident* Attribute::single_name() const {
+  if (path.size() != 1) return nullptr;
+  return path.front().ident();
+}
+
+bool Attribute::is(std::string_view name) const {
+  const Ident* id = single_name();
+  return id && *id == name;
+}
+
+const Group* Attribute::value_group() const {
+  if (value.size() != 1) return nullptr;
+  return value.front().group();
+}
+
+std::optional<TokenStream> Attribute::eq_value() const {
+  if (value.empty() || !value.front().is_punct('=')) return std::nullopt;
+  return value.slice(1, value.size());
+}
+
+TokenStream Attribute::to_tokens() const {
+  TokenStream out;
+  out.push(pound);
+  if (bang) out.push(*bang);
+  TokenStream inner = path;
+  inner.extend(value);
+  out.push(brackets.make(Delimiter::Bracket, std::move(inner)));
+  return out;
+}
+
+TokenStream Visibility::to_tokens() const {
+  TokenStream out{pub_kw};
+  if (restriction) out.push(*restriction);
+  return out;
+}
+
+void append_attributes(TokenStream& out, const std::vector<Attribute>& attrs) {
+  for (const auto& a : attrs) out.extend(a.to_tokens());
+}
+
+void append_visibility(TokenStream& out, const std::optional<Visibility>& vis) {
+  if (vis) out.extend(vis->to_tokens());
+}
+
+}  // namespace quorvel::parse
