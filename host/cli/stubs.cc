@@ -15,9 +15,4 @@ int run_expand(const char* file, bool) {
   return 2;
 }
 
-int run_tokens(const char* file) {
-  std::fprintf(stderr, "%s: error: --tokens is not available yet\n", file);
-  return 2;
-}
-
 }  // namespace quorvel::cli

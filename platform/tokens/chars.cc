@@ -14,7 +14,8 @@ bool is_xid_start(char32_t c) {
 }
 
 bool is_xid_continue(char32_t c) {
-  if (c < 0x80) return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+  if (c < 0x80)
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
   return true;
 }
 
@@ -53,17 +54,32 @@ bool is_identifier_text(std::string_view text) {
   return true;
 }
 
-std::string escape_debug(std::string_view text) {
+std::string escape_debug(std::string_view text, bool escape_single_quote) {
   std::string out;
   out.reserve(text.size());
   for (char c : text) {
     switch (c) {
-      case '\0': out += "\\0"; break;
-      case '\t': out += "\\t"; break;
-      case '\r': out += "\\r"; break;
-      case '\n': out += "\\n"; break;
-      case '\\': out += "\\\\"; break;
-      case '"': out += "\\\""; break;
+      case '\0':
+        out += "\\0";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\\':
+        out += "\\\\";
+        break;
+      case '"':
+        out += "\\\"";
+        break;
+      case '\'':
+        out += escape_single_quote ? "\\'" : "'";
+        break;
       default:
         if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) {
           static const char* hex = "0123456789abcdef";

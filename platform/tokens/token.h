@@ -252,8 +252,10 @@ class TokenTree {
 // Debug rendering of a literal on its own: `Literal { lit: 1.5 }`.
 std::string literal_debug(const Literal& lit);
 
-// The text escaped as Rust's `{:?}` escapes a string (without the quotes).
-std::string escape_debug(std::string_view text);
+// The text escaped as Rust's `{:?}` escapes a string (without the quotes). With
+// `escape_single_quote`, each character is escaped as `char::escape_debug` escapes it,
+// which also escapes `'` (the compiler's rendering of a doc comment).
+std::string escape_debug(std::string_view text, bool escape_single_quote = false);
 
 // The character is in Unicode's XID_Start / XID_Continue (identifier classification).
 bool is_xid_start(char32_t c);

@@ -1,0 +1,84 @@
+// --tokens: the token trees of a file, one line each, with the line and column of each:
+//   LINE:COL ident TEXT | punct CHAR joint|alone | literal TEXT | open D | close D
+#include <cstdio>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "host/cli/modes.h"
+#include "platform/lex/lexer.h"
+
+namespace quorvel::cli {
+
+namespace {
+
+void print_pos(std::string& out, SourcePos p) {
+  out += std::to_string(p.line);
+  out += ':';
+  out += std::to_string(p.col);
+  out += ' ';
+}
+
+// Iterative walk, so that deeply nested groups cannot overflow the stack.
+std::string dump(const TokenStream& root, const SourceMap& spans) {
+  struct Frame {
+    const TokenStream* stream;
+    size_t next;
+    const Group* group;
+  };
+  std::string out;
+  std::vector<Frame> stack{{&root, 0, nullptr}};
+  while (!stack.empty()) {
+    Frame& f = stack.back();
+    if (f.next == f.stream->size()) {
+      if (const Group* g = f.group) {
+        print_pos(out, spans.pos(g->span_close()));
+        out += "close ";
+        out += delimiter_close(g->delimiter());
+        out += '\n';
+      }
+      stack.pop_back();
+      continue;
+    }
+    const TokenTree& t = (*f.stream)[f.next++];
+    print_pos(out, spans.pos(t.is_group() ? t.group()->span_open() : t.span()));
+    if (const Group* g = t.group()) {
+      out += "open ";
+      out += delimiter_open(g->delimiter());
+      out += '\n';
+      stack.push_back({&g->stream(), 0, g});
+    } else if (const Punct* p = t.punct()) {
+      out += "punct ";
+      out += p->ch();
+      out += p->is_joint() ? " joint\n" : " alone\n";
+    } else if (const Ident* i = t.ident()) {
+      out += "ident ";
+      out += i->to_string();
+      out += '\n';
+    } else {
+      out += "literal ";
+      out += t.literal()->text();
+      out += '\n';
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+int run_tokens(const char* file) {
+  auto source = read_file(file);
+  if (!source) return 2;
+  SourceMap spans;
+  auto lexed = lex(*source, spans);
+  if (auto* err = std::get_if<LexError>(&lexed)) {
+    std::fprintf(stderr, "%s:%u:%u: error: %s\n", file, err->pos.line, err->pos.col,
+                 err->message.c_str());
+    return 2;
+  }
+  std::string out = dump(std::get<TokenStream>(lexed), spans);
+  std::fwrite(out.data(), 1, out.size(), stdout);
+  return 0;
+}
+
+}  // namespace quorvel::cli
