@@ -1,0 +1,14 @@
+//! Deprecation warnings for keys that still work: each id is a deprecated function that
+//! `emit_deprecated_warning!(id)` calls in a constant, so the user's crate gets a warning.
+
+#[macro_export]
+#[doc(hidden)]
+macro_rules! __emit_deprecated_warning {
+    ($id:ident) => {
+        const _: () = $crate::__deprecated::$id();
+    };
+}
+pub use crate::__emit_deprecated_warning as emit_deprecated_warning;
+
+#[deprecated = "#[gdextension(entry_point)] is deprecated; use #[gdextension(entry_symbol)] instead"]
+pub const fn gdextension_entry_point() {}

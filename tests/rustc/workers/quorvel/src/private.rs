@@ -1,0 +1,88 @@
+//! Registration records and the plugin registry.
+
+use std::any::{type_name, Any, TypeId};
+use std::sync::Mutex;
+
+use crate::obj::AsDyn;
+
+/// Every class-related registration of the program, in registration order.
+pub static __VEREV_PLUGIN_REGISTRY: Mutex<Vec<ClassPlugin>> = Mutex::new(Vec::new());
+
+/// One registration for the class `class_name`.
+pub struct ClassPlugin {
+    pub class_name: &'static str,
+    pub item: PluginItem,
+}
+
+impl ClassPlugin {
+    pub fn new<C: 'static>(item: PluginItem) -> Self {
+        ClassPlugin { class_name: type_name::<C>(), item }
+    }
+}
+
+pub enum PluginItem {
+    DynTraitImpl(DynTraitImpl),
+}
+
+type Upcast<D> = fn(&dyn Any) -> Option<&D>;
+type UpcastMut<D> = fn(&mut dyn Any) -> Option<&mut D>;
+
+/// A class that can be viewed as the trait object `D`, with type-erased upcasts.
+pub struct DynTraitImpl {
+    pub dyn_trait_name: &'static str,
+    class_id: TypeId,
+    dyn_id: TypeId,
+    upcast: Box<dyn Any + Send + Sync>,     // an `Upcast<D>`
+    upcast_mut: Box<dyn Any + Send + Sync>, // an `UpcastMut<D>`
+}
+
+impl DynTraitImpl {
+    pub fn new<C, D>() -> Self
+    where
+        C: AsDyn<D> + 'static,
+        D: ?Sized + 'static,
+    {
+        let upcast: Upcast<D> = |obj| obj.downcast_ref::<C>().map(|c| c.dyn_upcast());
+        let upcast_mut: UpcastMut<D> =
+            |obj| obj.downcast_mut::<C>().map(|c| c.dyn_upcast_mut());
+        DynTraitImpl {
+            dyn_trait_name: type_name::<D>(),
+            class_id: TypeId::of::<C>(),
+            dyn_id: TypeId::of::<D>(),
+            upcast: Box::new(upcast),
+            upcast_mut: Box::new(upcast_mut),
+        }
+    }
+
+    fn fits<D: ?Sized + 'static>(&self, obj_id: TypeId) -> bool {
+        self.class_id == obj_id && self.dyn_id == TypeId::of::<D>()
+    }
+}
+
+fn find_dyn_impl<D: ?Sized + 'static, R>(
+    obj_id: TypeId,
+    f: impl Fn(&DynTraitImpl) -> R,
+) -> Option<R> {
+    let registry = __VEREV_PLUGIN_REGISTRY.lock().unwrap();
+    registry.iter().find_map(|plugin| match &plugin.item {
+        PluginItem::DynTraitImpl(d) if d.fits::<D>(obj_id) => Some(f(d)),
+        #[allow(unreachable_patterns)]
+        _ => None,
+    })
+}
+
+/// Views `obj` as the trait object `D` through a registered `DynTraitImpl`.
+pub fn dyn_cast<D: ?Sized + 'static>(obj: &dyn Any) -> Option<&D> {
+    let upcast = find_dyn_impl::<D, _>(obj.type_id(), |d| {
+        *d.upcast.downcast_ref::<Upcast<D>>().expect("upcast of the registered type")
+    })?;
+    upcast(obj)
+}
+
+/// Views `obj` as the mutable trait object `D` through a registered `DynTraitImpl`.
+pub fn dyn_cast_mut<D: ?Sized + 'static>(obj: &mut dyn Any) -> Option<&mut D> {
+    let upcast_mut = find_dyn_impl::<D, _>((*obj).type_id(), |d| {
+        *d.upcast_mut.downcast_ref::<UpcastMut<D>>().expect("upcast of the registered type")
+    })?;
+    upcast_mut(obj)
+}
