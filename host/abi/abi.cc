@@ -1,2 +1,71 @@
-// C entry point: built by the hosts work.
-namespace quorvel {}
+#include "host/abi/abi.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <exception>
+#include <new>
+#include <string>
+
+#include "host/abi/dispatch.h"
+#include "host/abi/wire.h"
+#include "platform/tokens/result.h"
+
+namespace {
+
+using namespace quorvel;
+
+std::string run(std::string_view input) {
+  auto decoded = wire::decode_input(input);
+  if (auto* e = std::get_if<wire::DecodeError>(&decoded)) {
+    return wire::encode_panic("malformed macro input: " + e->message);
+  }
+  auto& in = std::get<wire::MacroInput>(decoded);
+  return wire::encode_ok(run_macro(in.macro, in.args, in.item));
+}
+
+int32_t hand_out(const std::string& buffer, uint8_t** out, size_t* out_len) {
+  auto* p = static_cast<uint8_t*>(std::malloc(buffer.empty() ? 1 : buffer.size()));
+  if (!p) return QUORVEL_STATUS_NO_MEMORY;
+  std::memcpy(p, buffer.data(), buffer.size());
+  *out = p;
+  *out_len = buffer.size();
+  return static_cast<uint8_t>(buffer[0]);
+}
+
+}  // namespace
+
+extern "C" int32_t quorvel_run(const uint8_t* in, size_t len, uint8_t** out, size_t* out_len) {
+  if (!out || !out_len) return QUORVEL_STATUS_PANIC;
+  *out = nullptr;
+  *out_len = 0;
+  const char* message = "internal error: unknown exception";
+  std::string what;  // owns the text of a std::exception's message
+  try {
+    std::string_view input(reinterpret_cast<const char*>(in), in ? len : 0);
+    return hand_out(run(input), out, out_len);
+  } catch (const quorvel::Panic& p) {
+    try {
+      what = p.what();
+      message = what.c_str();
+    } catch (...) {
+      message = "out of memory";
+    }
+  } catch (const std::bad_alloc&) {
+    message = "out of memory";
+  } catch (const std::exception& e) {
+    try {
+      what = std::string("internal error: ") + e.what();
+      message = what.c_str();
+    } catch (...) {
+      message = "out of memory";
+    }
+  } catch (...) {
+  }
+  try {
+    return hand_out(quorvel::wire::encode_panic(message), out, out_len);
+  } catch (...) {
+    return QUORVEL_STATUS_NO_MEMORY;
+  }
+}
+
+extern "C" void quorvel_free(uint8_t* buffer, size_t) { std::free(buffer); }

@@ -1,0 +1,307 @@
+#include "host/abi/wire.h"
+
+#include <cstring>
+#include <vector>
+
+namespace quorvel::wire {
+
+namespace {
+
+// ---- encoding ----------------------------------------------------------------------------
+
+void put_u8(std::string& out, uint8_t v) { out.push_back(static_cast<char>(v)); }
+
+void put_u32(std::string& out, uint32_t v) {
+  char b[4] = {static_cast<char>(v & 0xFF), static_cast<char>((v >> 8) & 0xFF),
+               static_cast<char>((v >> 16) & 0xFF), static_cast<char>((v >> 24) & 0xFF)};
+  out.append(b, 4);
+}
+
+void put_text(std::string& out, std::string_view text) {
+  put_u32(out, static_cast<uint32_t>(text.size()));
+  out.append(text);
+}
+
+uint8_t delimiter_code(Delimiter d) { return static_cast<uint8_t>(d); }
+
+void encode_leaf(const TokenTree& t, std::string& out) {
+  if (auto* i = t.ident()) {
+    put_u8(out, i->is_raw() ? kRawIdent : kIdent);
+    put_u32(out, i->span().id);
+    put_text(out, i->name());
+  } else if (auto* p = t.punct()) {
+    put_u8(out, kPunct);
+    put_u32(out, p->span().id);
+    put_u8(out, static_cast<uint8_t>(p->ch()));
+    put_u8(out, p->is_joint() ? 1 : 0);
+  } else if (auto* l = t.literal()) {
+    put_u8(out, kLiteral);
+    put_u32(out, l->span().id);
+    put_text(out, l->text());
+  }
+}
+
+// ---- decoding ----------------------------------------------------------------------------
+
+bool is_punct_char(uint8_t c) {
+  return c != 0 && std::strchr("=<>!~+-*/%^&|@.,;:#$?'", c) != nullptr;
+}
+
+// Strict UTF-8: no overlong forms, no surrogates, nothing past U+10FFFF.
+bool is_utf8(std::string_view s) {
+  size_t i = 0;
+  while (i < s.size()) {
+    auto b = static_cast<unsigned char>(s[i]);
+    if (b < 0x80) {
+      ++i;
+      continue;
+    }
+    size_t len;
+    uint32_t c, min;
+    if ((b & 0xE0) == 0xC0)
+      len = 2, c = b & 0x1F, min = 0x80;
+    else if ((b & 0xF0) == 0xE0)
+      len = 3, c = b & 0x0F, min = 0x800;
+    else if ((b & 0xF8) == 0xF0)
+      len = 4, c = b & 0x07, min = 0x10000;
+    else
+      return false;
+    if (s.size() - i < len) return false;
+    for (size_t k = 1; k < len; ++k) {
+      auto cb = static_cast<unsigned char>(s[i + k]);
+      if ((cb & 0xC0) != 0x80) return false;
+      c = (c << 6) | (cb & 0x3F);
+    }
+    if (c < min || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return false;
+    i += len;
+  }
+  return true;
+}
+
+class Reader {
+ public:
+  explicit Reader(std::string_view buf) : buf_(buf) {}
+
+  bool failed() const { return !error_.empty(); }
+  const std::string& error() const { return error_; }
+  bool at_end() const { return pos_ == buf_.size(); }
+  size_t pos() const { return pos_; }
+
+  void fail(std::string message, size_t at) {
+    if (error_.empty()) error_ = message + " at byte " + std::to_string(at);
+  }
+
+  uint8_t u8() {
+    if (failed()) return 0;
+    if (buf_.size() - pos_ < 1) {
+      fail("buffer ends early", pos_);
+      return 0;
+    }
+    return static_cast<uint8_t>(buf_[pos_++]);
+  }
+
+  uint32_t u32() {
+    if (failed()) return 0;
+    if (buf_.size() - pos_ < 4) {
+      fail("buffer ends early", pos_);
+      return 0;
+    }
+    uint32_t v = 0;
+    for (int k = 3; k >= 0; --k) v = (v << 8) | static_cast<uint8_t>(buf_[pos_ + k]);
+    pos_ += 4;
+    return v;
+  }
+
+  std::string_view text(const char* what) {
+    size_t at = pos_;
+    uint32_t len = u32();
+    if (failed()) return {};
+    if (buf_.size() - pos_ < len) {
+      fail(std::string(what) + " length " + std::to_string(len) + " runs past the end", at);
+      return {};
+    }
+    std::string_view t = buf_.substr(pos_, len);
+    pos_ += len;
+    if (!is_utf8(t)) fail(std::string(what) + " is not valid UTF-8", at + 4);
+    return t;
+  }
+
+  // One stream up to and including its END, with every nested group.
+  TokenStream stream() {
+    struct Frame {
+      TokenStream::Trees trees;
+      Delimiter delimiter;
+      Span open, close, whole;
+    };
+    std::vector<Frame> stack;
+    stack.push_back({{}, Delimiter::None, {}, {}, {}});
+    while (!failed()) {
+      size_t at = pos_;
+      uint8_t tag = u8();
+      if (failed()) break;
+      switch (tag) {
+        case kEnd: {
+          if (stack.size() == 1) return TokenStream(std::move(stack.back().trees));
+          Frame f = std::move(stack.back());
+          stack.pop_back();
+          stack.back().trees.push_back(
+              Group(f.delimiter, TokenStream(std::move(f.trees)), f.open, f.close, f.whole));
+          break;
+        }
+        case kIdent:
+        case kRawIdent: {
+          Span span{u32()};
+          std::string_view name = text("identifier");
+          if (failed()) break;
+          bool raw = tag == kRawIdent;
+          bool valid = is_identifier_text(name) || (!raw && name == "_");
+          if (raw && (name == "crate" || name == "self" || name == "super" || name == "Self"))
+            valid = false;
+          if (!valid) {
+            fail("`" + std::string(raw ? "r#" : "") + std::string(name) + "` is not an identifier",
+                 at);
+            break;
+          }
+          stack.back().trees.push_back(Ident::unchecked(name, raw, span));
+          break;
+        }
+        case kPunct: {
+          Span span{u32()};
+          uint8_t ch = u8();
+          uint8_t spacing = u8();
+          if (failed()) break;
+          if (!is_punct_char(ch)) {
+            fail("byte " + std::to_string(ch) + " is not a punctuation character", at);
+          } else if (spacing > 1) {
+            fail("spacing " + std::to_string(spacing) + " is neither alone nor joint", at);
+          } else {
+            stack.back().trees.push_back(
+                Punct(static_cast<char>(ch), spacing ? Spacing::Joint : Spacing::Alone, span));
+          }
+          break;
+        }
+        case kLiteral: {
+          Span span{u32()};
+          std::string_view t = text("literal");
+          if (failed()) break;
+          if (t.empty()) {
+            fail("empty literal", at);
+            break;
+          }
+          stack.back().trees.push_back(Literal::from_text(t, span));
+          break;
+        }
+        case kGroup: {
+          uint8_t d = u8();
+          Span open{u32()}, close{u32()}, whole{u32()};
+          if (failed()) break;
+          if (d > 3) {
+            fail("delimiter " + std::to_string(d) + " is unknown", at);
+            break;
+          }
+          stack.push_back({{}, static_cast<Delimiter>(d), open, close, whole});
+          break;
+        }
+        default:
+          fail("tag " + std::to_string(tag) + " is unknown", at);
+      }
+    }
+    // Tear down what was built without recursion: each frame's trees own their groups.
+    while (!stack.empty()) {
+      TokenStream discard(std::move(stack.back().trees));
+      stack.pop_back();
+    }
+    return TokenStream();
+  }
+
+  void expect_end() {
+    if (!failed() && !at_end()) fail("unexpected bytes after the end", pos_);
+  }
+
+ private:
+  std::string_view buf_;
+  size_t pos_ = 0;
+  std::string error_;
+};
+
+}  // namespace
+
+void encode_stream(const TokenStream& stream, std::string& out) {
+  struct Frame {
+    const TokenStream* stream;
+    size_t next;
+  };
+  std::vector<Frame> stack{{&stream, 0}};
+  while (!stack.empty()) {
+    Frame& f = stack.back();
+    if (f.next == f.stream->size()) {
+      put_u8(out, kEnd);
+      stack.pop_back();
+      continue;
+    }
+    const TokenTree& t = (*f.stream)[f.next++];
+    if (auto* g = t.group()) {
+      put_u8(out, kGroup);
+      put_u8(out, delimiter_code(g->delimiter()));
+      put_u32(out, g->span_open().id);
+      put_u32(out, g->span_close().id);
+      put_u32(out, g->span().id);
+      stack.push_back({&g->stream(), 0});
+    } else {
+      encode_leaf(t, out);
+    }
+  }
+}
+
+std::string encode_input(uint8_t macro, const TokenStream& args, const TokenStream& item) {
+  std::string out;
+  put_u8(out, macro);
+  encode_stream(args, out);
+  encode_stream(item, out);
+  return out;
+}
+
+std::string encode_ok(const TokenStream& tokens) {
+  std::string out;
+  put_u8(out, kOk);
+  encode_stream(tokens, out);
+  return out;
+}
+
+std::string encode_panic(std::string_view message) {
+  std::string out;
+  put_u8(out, kPanic);
+  put_text(out, message);
+  return out;
+}
+
+std::variant<MacroInput, DecodeError> decode_input(std::string_view buffer) {
+  Reader r(buffer);
+  MacroInput in;
+  in.macro = r.u8();
+  in.args = r.stream();
+  in.item = r.stream();
+  r.expect_end();
+  if (r.failed()) return DecodeError{r.error()};
+  return in;
+}
+
+std::variant<MacroOutput, DecodeError> decode_output(std::string_view buffer) {
+  Reader r(buffer);
+  MacroOutput out;
+  size_t at = r.pos();
+  uint8_t status = r.u8();
+  if (status == kOk) {
+    out.tokens = r.stream();
+  } else if (status == kPanic) {
+    out.status = kPanic;
+    out.message = std::string(r.text("panic message"));
+  } else if (!r.failed()) {
+    r.fail("status " + std::to_string(status) + " is unknown", at);
+  }
+  r.expect_end();
+  if (r.failed()) return DecodeError{r.error()};
+  return out;
+}
+
+}  // namespace quorvel::wire

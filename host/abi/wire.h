@@ -1,0 +1,62 @@
+#pragma once
+
+// The wire format between a host (the compiler plug-in) and the core: one contiguous
+// byte buffer each way. All integers are little-endian u32 unless marked u8.
+//
+//   input   = u8 macro (index in the macro table), stream arguments, stream item
+//   stream  = tree* END
+//   tree    = IDENT     span text           an identifier, `r#` not included
+//           | RAW_IDENT span text           a raw identifier, `r#` not included
+//           | PUNCT     span u8 char u8 spacing (0 alone, 1 joint)
+//           | LITERAL   span text           the literal's source text
+//           | GROUP     u8 delimiter (0 parenthesis, 1 brace, 2 bracket, 3 none)
+//                       span open, span close, span whole, tree* END
+//   text    = u32 length, that many bytes of UTF-8
+//   span    = u32 id: an index into the host's span table, 0 for the macro call site
+//   output  = u8 OK stream | u8 PANIC text
+//
+// Tags: END 0, IDENT 1, RAW_IDENT 2, PUNCT 3, LITERAL 4, GROUP 5. Output spans are ids the
+// host handed in, or 0. Decoding is iterative (nesting depth costs heap, not stack) and
+// refuses a malformed buffer with a message; nothing in a buffer can make it crash.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "platform/tokens/token.h"
+
+namespace quorvel::wire {
+
+enum Tag : uint8_t { kEnd = 0, kIdent = 1, kRawIdent = 2, kPunct = 3, kLiteral = 4, kGroup = 5 };
+enum Status : uint8_t { kOk = 0, kPanic = 1 };
+
+struct MacroInput {
+  uint8_t macro = 0;
+  TokenStream args;
+  TokenStream item;
+};
+
+struct MacroOutput {
+  Status status = kOk;
+  TokenStream tokens;   // kOk
+  std::string message;  // kPanic
+};
+
+// A refused buffer: what is wrong and at which byte offset.
+struct DecodeError {
+  std::string message;
+};
+
+// Appends the encoding of `stream` (its trees and the closing END) to `out`.
+void encode_stream(const TokenStream& stream, std::string& out);
+
+std::string encode_input(uint8_t macro, const TokenStream& args, const TokenStream& item);
+std::string encode_ok(const TokenStream& tokens);
+std::string encode_panic(std::string_view message);
+
+// The whole buffer must be consumed: trailing bytes are refused too.
+std::variant<MacroInput, DecodeError> decode_input(std::string_view buffer);
+std::variant<MacroOutput, DecodeError> decode_output(std::string_view buffer);
+
+}  // namespace quorvel::wire

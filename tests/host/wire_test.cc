@@ -1,0 +1,126 @@
+#include "host/abi/wire.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace quorvel::wire {
+namespace {
+
+TokenStream sample() {
+  TokenStream inner{Ident::unchecked("a", false, Span{5}), Punct(':', Spacing::Joint, Span{6}),
+                    Punct(':', Spacing::Alone, Span{7}), Literal::from_text("\"é\\n\"", Span{8})};
+  TokenStream none{Ident::unchecked("x", false, Span{12})};
+  return TokenStream{Ident::unchecked("match", true, Span{1}),
+                     Ident::unchecked("_", false, Span{2}),
+                     Group(Delimiter::Parenthesis, inner, Span{3}, Span{4}, Span{9}),
+                     Group(Delimiter::None, none, Span{10}, Span{11}, Span{13}),
+                     Group(Delimiter::Brace, {}, Span{0}),
+                     Literal::from_text("1u8", Span{14})};
+}
+
+void expect_same_spans(const TokenStream& a, const TokenStream& b) {
+  ASSERT_TRUE(a.same_tokens(b, /*with_spans=*/true));
+  for (size_t i = 0; i < a.size(); ++i) {
+    if (auto* g = a[i].group()) expect_same_spans(g->stream(), b[i].group()->stream());
+  }
+}
+
+TEST(Wire, InputRoundTripKeepsEveryTokenAndSpan) {
+  TokenStream args{Ident::unchecked("skip", false, Span{20})};
+  auto decoded = decode_input(encode_input(6, args, sample()));
+  ASSERT_TRUE(std::holds_alternative<MacroInput>(decoded))
+      << std::get<DecodeError>(decoded).message;
+  auto& in = std::get<MacroInput>(decoded);
+  EXPECT_EQ(in.macro, 6);
+  expect_same_spans(in.args, args);
+  expect_same_spans(in.item, sample());
+  EXPECT_TRUE(in.item[0].ident()->is_raw());
+  EXPECT_EQ(in.item[3].group()->delimiter(), Delimiter::None);
+}
+
+TEST(Wire, OutputRoundTrip) {
+  auto ok = decode_output(encode_ok(sample()));
+  ASSERT_TRUE(std::holds_alternative<MacroOutput>(ok));
+  EXPECT_EQ(std::get<MacroOutput>(ok).status, kOk);
+  expect_same_spans(std::get<MacroOutput>(ok).tokens, sample());
+
+  auto panic = decode_output(encode_panic("line one\nline two"));
+  ASSERT_TRUE(std::holds_alternative<MacroOutput>(panic));
+  EXPECT_EQ(std::get<MacroOutput>(panic).status, kPanic);
+  EXPECT_EQ(std::get<MacroOutput>(panic).message, "line one\nline two");
+}
+
+TEST(Wire, DeepNestingNeedsNoRecursion) {
+  TokenStream ts;
+  for (int i = 0; i < 100000; ++i) ts = TokenStream{Group(Delimiter::Bracket, std::move(ts))};
+  std::string buf = encode_input(0, {}, ts);
+  auto decoded = decode_input(buf);
+  ASSERT_TRUE(std::holds_alternative<MacroInput>(decoded));
+  EXPECT_EQ(std::get<MacroInput>(decoded).item.to_string().size(), 200000u);
+  // The same depth left open must be refused, and torn down, just as well.
+  buf.resize(buf.size() - 50000);
+  EXPECT_TRUE(std::holds_alternative<DecodeError>(decode_input(buf)));
+}
+
+TEST(Wire, EveryTruncationIsRefused) {
+  std::string buf = encode_input(1, {Ident::unchecked("k", false, Span{1})}, sample());
+  for (size_t len = 0; len < buf.size(); ++len) {
+    auto decoded = decode_input(std::string_view(buf).substr(0, len));
+    ASSERT_TRUE(std::holds_alternative<DecodeError>(decoded)) << "length " << len;
+  }
+}
+
+std::string u32(uint32_t v) {
+  return std::string{static_cast<char>(v & 0xFF), static_cast<char>((v >> 8) & 0xFF),
+                     static_cast<char>((v >> 16) & 0xFF), static_cast<char>(v >> 24)};
+}
+std::string text(std::string_view t) {
+  return u32(static_cast<uint32_t>(t.size())) + std::string(t);
+}
+const std::string kEmpty(1, '\0');  // an empty stream: END only
+
+TEST(Wire, MalformedBuffersAreRefusedWithAMessage) {
+  struct Case {
+    const char* name;
+    std::string item;  // the item stream; the input is macro 0, empty arguments, then this
+    const char* message;
+  };
+  const std::string g = std::string("\x05\x00", 2) + u32(1) + u32(2) + u32(3);
+  const Case cases[] = {
+      {"unknown tag", "\x09", "tag 9 is unknown at byte 2"},
+      {"identifier not UTF-8", "\x01" + u32(1) + text("a\xff") + kEmpty,
+       "identifier is not valid UTF-8 at byte 11"},
+      {"overlong UTF-8", "\x04" + u32(1) + text("\xc0\xaf") + kEmpty, "literal is not valid UTF-8"},
+      {"surrogate", "\x04" + u32(1) + text("\xed\xa0\x80") + kEmpty, "literal is not valid UTF-8"},
+      {"length past the end", "\x04" + u32(1) + u32(1000) + "ab",
+       "literal length 1000 runs past the end"},
+      {"not an identifier", "\x01" + u32(1) + text("1a") + kEmpty, "`1a` is not an identifier"},
+      {"empty identifier", "\x01" + u32(1) + text("") + kEmpty, "`` is not an identifier"},
+      {"raw self", "\x02" + u32(1) + text("self") + kEmpty, "`r#self` is not an identifier"},
+      {"punct char", "\x03" + u32(1) + "a" + std::string(1, '\0') + kEmpty,
+       "byte 97 is not a punctuation character"},
+      {"spacing", "\x03" + u32(1) + "+" + "\x02" + kEmpty, "spacing 2 is neither alone nor joint"},
+      {"empty literal", "\x04" + u32(1) + text("") + kEmpty, "empty literal"},
+      {"delimiter", std::string("\x05\x07", 2) + u32(0) + u32(0) + u32(0) + kEmpty + kEmpty,
+       "delimiter 7 is unknown"},
+      {"group left open", g + "\x01" + u32(1) + text("a") + kEmpty, "buffer ends early"},
+      {"trailing bytes", kEmpty + "x", "unexpected bytes after the end"},
+  };
+  for (const Case& c : cases) {
+    std::string buf = std::string(1, '\0') + kEmpty + c.item;
+    auto decoded = decode_input(buf);
+    ASSERT_TRUE(std::holds_alternative<DecodeError>(decoded)) << c.name;
+    EXPECT_NE(std::get<DecodeError>(decoded).message.find(c.message), std::string::npos)
+        << c.name << ": " << std::get<DecodeError>(decoded).message;
+  }
+}
+
+TEST(Wire, MalformedOutputIsRefused) {
+  EXPECT_TRUE(std::holds_alternative<DecodeError>(decode_output("")));
+  EXPECT_TRUE(std::holds_alternative<DecodeError>(decode_output("\x07")));
+  EXPECT_TRUE(std::holds_alternative<DecodeError>(decode_output("\x01" + u32(5) + "ab")));
+}
+
+}  // namespace
+}  // namespace quorvel::wire
