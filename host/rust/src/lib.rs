@@ -1,0 +1,306 @@
+//! The procedural macros of the quorvel runtime for the Verev game engine.
+//!
+//! The macros themselves are written in C++ (the core, built by `build.rs`); this crate
+//! declares them to the compiler, hands each call's tokens to the core in one buffer and
+//! turns the answer back into tokens. Spans travel as small ids into a table that lives for
+//! one call: id 0 is the call site, id `n` the `n`-th span handed over. A panic of the core
+//! becomes a panic of the macro with the same message.
+
+extern crate proc_macro;
+
+use proc_macro::{Delimiter, Group, Ident, Literal, Punct, Spacing, Span, TokenStream, TokenTree};
+
+mod ffi {
+    extern "C" {
+        pub fn quorvel_run(input: *const u8, len: usize, out: *mut *mut u8, out_len: *mut usize) -> i32;
+        pub fn quorvel_free(buffer: *mut u8, len: usize);
+    }
+}
+
+// The macro table, in the core's order (the index is the macro's number on the wire).
+
+#[proc_macro_derive(VerevClass, attributes(class, base, hint, var, export, init))]
+pub fn derive_verev_class(input: TokenStream) -> TokenStream {
+    expand(0, TokenStream::new(), input)
+}
+
+#[proc_macro_attribute]
+pub fn verev_api(meta: TokenStream, input: TokenStream) -> TokenStream {
+    expand(1, meta, input)
+}
+
+#[proc_macro_attribute]
+pub fn verev_dyn(meta: TokenStream, input: TokenStream) -> TokenStream {
+    expand(2, meta, input)
+}
+
+#[proc_macro_derive(VerevConvert, attributes(verev))]
+pub fn derive_verev_convert(input: TokenStream) -> TokenStream {
+    expand(3, TokenStream::new(), input)
+}
+
+#[proc_macro_derive(Var, attributes(verev))]
+pub fn derive_var(input: TokenStream) -> TokenStream {
+    expand(4, TokenStream::new(), input)
+}
+
+#[proc_macro_derive(Export, attributes(verev))]
+pub fn derive_export(input: TokenStream) -> TokenStream {
+    expand(5, TokenStream::new(), input)
+}
+
+#[proc_macro_attribute]
+pub fn itest(meta: TokenStream, input: TokenStream) -> TokenStream {
+    expand(6, meta, input)
+}
+
+#[proc_macro_attribute]
+pub fn bench(meta: TokenStream, input: TokenStream) -> TokenStream {
+    expand(7, meta, input)
+}
+
+#[proc_macro_attribute]
+pub fn gdextension(meta: TokenStream, input: TokenStream) -> TokenStream {
+    expand(8, meta, input)
+}
+
+// ---- one macro call --------------------------------------------------------------------
+
+const END: u8 = 0;
+const IDENT: u8 = 1;
+const RAW_IDENT: u8 = 2;
+const PUNCT: u8 = 3;
+const LITERAL: u8 = 4;
+const GROUP: u8 = 5;
+const STATUS_OK: u8 = 0;
+const STATUS_PANIC: u8 = 1;
+
+fn expand(macro_index: u8, meta: TokenStream, input: TokenStream) -> TokenStream {
+    let mut enc = Encoder { buf: Vec::with_capacity(4096), spans: Vec::new() };
+    enc.buf.push(macro_index);
+    enc.stream(meta);
+    enc.stream(input);
+
+    let mut out: *mut u8 = std::ptr::null_mut();
+    let mut out_len: usize = 0;
+    // SAFETY: the input is a live buffer of its length; the core writes one buffer that it
+    // allocated into `out` and its length into `out_len`, or leaves `out` null.
+    let status = unsafe { ffi::quorvel_run(enc.buf.as_ptr(), enc.buf.len(), &mut out, &mut out_len) };
+    if out.is_null() {
+        panic!("the macro core ran out of memory (status {status})");
+    }
+    // SAFETY: `out` points to `out_len` bytes owned by the core until quorvel_free.
+    let answer = unsafe { std::slice::from_raw_parts(out, out_len) }.to_vec();
+    unsafe { ffi::quorvel_free(out, out_len) };
+
+    let mut decoder = Decoder { buf: &answer, pos: 0, spans: &enc.spans };
+    match decoder.output() {
+        Ok(tokens) => tokens,
+        Err(message) => panic!("{}", message),
+    }
+}
+
+struct Encoder {
+    buf: Vec<u8>,
+    spans: Vec<Span>,
+}
+
+impl Encoder {
+    fn span(&mut self, span: Span) {
+        self.spans.push(span);
+        self.u32(self.spans.len() as u32);
+    }
+
+    fn u32(&mut self, v: u32) {
+        self.buf.extend_from_slice(&v.to_le_bytes());
+    }
+
+    fn text(&mut self, text: &str) {
+        self.u32(text.len() as u32);
+        self.buf.extend_from_slice(text.as_bytes());
+    }
+
+    // Iterative, so that deeply nested groups cannot overflow the stack.
+    fn stream(&mut self, stream: TokenStream) {
+        let mut stack = vec![stream.into_iter()];
+        while let Some(top) = stack.last_mut() {
+            match top.next() {
+                None => {
+                    self.buf.push(END);
+                    stack.pop();
+                }
+                Some(TokenTree::Ident(ident)) => {
+                    let text = ident.to_string();
+                    match text.strip_prefix("r#") {
+                        Some(name) => {
+                            self.buf.push(RAW_IDENT);
+                            self.span(ident.span());
+                            self.text(name);
+                        }
+                        None => {
+                            self.buf.push(IDENT);
+                            self.span(ident.span());
+                            self.text(&text);
+                        }
+                    }
+                }
+                Some(TokenTree::Punct(punct)) => {
+                    self.buf.push(PUNCT);
+                    self.span(punct.span());
+                    self.buf.push(punct.as_char() as u8);
+                    self.buf.push(matches!(punct.spacing(), Spacing::Joint) as u8);
+                }
+                Some(TokenTree::Literal(literal)) => {
+                    self.buf.push(LITERAL);
+                    self.span(literal.span());
+                    self.text(&literal.to_string());
+                }
+                Some(TokenTree::Group(group)) => {
+                    self.buf.push(GROUP);
+                    self.buf.push(match group.delimiter() {
+                        Delimiter::Parenthesis => 0,
+                        Delimiter::Brace => 1,
+                        Delimiter::Bracket => 2,
+                        Delimiter::None => 3,
+                    });
+                    self.span(group.span_open());
+                    self.span(group.span_close());
+                    self.span(group.span());
+                    let inner = group.stream().into_iter();
+                    stack.push(inner);
+                }
+            }
+        }
+    }
+}
+
+struct Decoder<'a> {
+    buf: &'a [u8],
+    pos: usize,
+    spans: &'a [Span],
+}
+
+struct Frame {
+    delimiter: Delimiter,
+    span: Span,
+    trees: Vec<TokenTree>,
+}
+
+impl<'a> Decoder<'a> {
+    fn output(&mut self) -> Result<TokenStream, String> {
+        match self.u8()? {
+            STATUS_OK => {
+                let tokens = self.stream()?;
+                if self.pos != self.buf.len() {
+                    return Err(self.malformed("unexpected bytes after the end"));
+                }
+                Ok(tokens)
+            }
+            // The core's own message, verbatim: it is what the user sees.
+            STATUS_PANIC => Err(self.text()?.to_owned()),
+            other => Err(self.malformed(&format!("status {other} is unknown"))),
+        }
+    }
+
+    fn malformed(&self, what: &str) -> String {
+        format!("malformed macro output: {what} at byte {}", self.pos)
+    }
+
+    fn u8(&mut self) -> Result<u8, String> {
+        let b = *self.buf.get(self.pos).ok_or_else(|| self.malformed("buffer ends early"))?;
+        self.pos += 1;
+        Ok(b)
+    }
+
+    fn u32(&mut self) -> Result<u32, String> {
+        let bytes = self
+            .buf
+            .get(self.pos..self.pos + 4)
+            .ok_or_else(|| self.malformed("buffer ends early"))?;
+        self.pos += 4;
+        Ok(u32::from_le_bytes([bytes[0], bytes[1], bytes[2], bytes[3]]))
+    }
+
+    fn text(&mut self) -> Result<&'a str, String> {
+        let len = self.u32()? as usize;
+        let bytes = self
+            .buf
+            .get(self.pos..self.pos.saturating_add(len))
+            .ok_or_else(|| self.malformed("text runs past the end"))?;
+        self.pos += len;
+        std::str::from_utf8(bytes).map_err(|_| self.malformed("text is not UTF-8"))
+    }
+
+    fn span(&mut self) -> Result<Span, String> {
+        let id = self.u32()? as usize;
+        Ok(match id {
+            0 => Span::call_site(),
+            n => self.spans.get(n - 1).copied().unwrap_or_else(Span::call_site),
+        })
+    }
+
+    // Iterative, like the encoder.
+    fn stream(&mut self) -> Result<TokenStream, String> {
+        let mut stack =
+            vec![Frame { delimiter: Delimiter::None, span: Span::call_site(), trees: Vec::new() }];
+        loop {
+            let tree: TokenTree = match self.u8()? {
+                END => {
+                    let frame = stack.pop().expect("a frame is open");
+                    let stream: TokenStream = frame.trees.into_iter().collect();
+                    match stack.last_mut() {
+                        None => return Ok(stream),
+                        Some(parent) => {
+                            let mut group = Group::new(frame.delimiter, stream);
+                            group.set_span(frame.span);
+                            parent.trees.push(group.into());
+                            continue;
+                        }
+                    }
+                }
+                tag @ (IDENT | RAW_IDENT) => {
+                    let span = self.span()?;
+                    let name = self.text()?;
+                    if tag == RAW_IDENT {
+                        Ident::new_raw(name, span).into()
+                    } else {
+                        Ident::new(name, span).into()
+                    }
+                }
+                PUNCT => {
+                    let span = self.span()?;
+                    let ch = self.u8()? as char;
+                    let spacing = if self.u8()? == 1 { Spacing::Joint } else { Spacing::Alone };
+                    let mut punct = Punct::new(ch, spacing);
+                    punct.set_span(span);
+                    punct.into()
+                }
+                LITERAL => {
+                    let span = self.span()?;
+                    let text = self.text()?;
+                    let mut literal: Literal = text
+                        .parse()
+                        .map_err(|_| self.malformed(&format!("`{text}` is not a literal")))?;
+                    literal.set_span(span);
+                    literal.into()
+                }
+                GROUP => {
+                    let delimiter = match self.u8()? {
+                        0 => Delimiter::Parenthesis,
+                        1 => Delimiter::Brace,
+                        2 => Delimiter::Bracket,
+                        3 => Delimiter::None,
+                        d => return Err(self.malformed(&format!("delimiter {d} is unknown"))),
+                    };
+                    let _open = self.span()?;
+                    let _close = self.span()?;
+                    let span = self.span()?;
+                    stack.push(Frame { delimiter, span, trees: Vec::new() });
+                    continue;
+                }
+                tag => return Err(self.malformed(&format!("tag {tag} is unknown"))),
+            };
+            stack.last_mut().expect("a frame is open").trees.push(tree);
+        }
+    }
+}
