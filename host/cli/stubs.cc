@@ -10,9 +10,5 @@ int run_check_parse(const char* file) {
   return 2;
 }
 
-int run_expand(const char* file, bool) {
-  std::fprintf(stderr, "%s: error: expansion is not available yet\n", file);
-  return 2;
-}
 
 }  // namespace quorvel::cli
