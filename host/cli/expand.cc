@@ -104,7 +104,7 @@ class Expander {
         TokenStream input = input_without(parts, consumed, k);
         TokenStream kept;
         for (const TokenStream& entry : *list) {
-          const Ident* name = path_last_ident(entry);
+          auto name = path_last_ident(entry);
           auto index = name ? macro_index(*name, MacroKind::Derive) : std::nullopt;
           if (!index) {
             if (!kept.empty()) kept.push(Punct(',', Spacing::Alone, entry[0].span()));
@@ -129,7 +129,7 @@ class Expander {
         continue;
       }
       auto call = attr_call(attr);
-      auto index = call ? macro_index(*call->name, MacroKind::Attribute) : std::nullopt;
+      auto index = call ? macro_index(call->name, MacroKind::Attribute) : std::nullopt;
       if (!index) continue;
       if (p.depth >= kRecursionLimit) {
         recursion_limit(attr[0].span());

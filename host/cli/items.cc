@@ -116,15 +116,15 @@ std::optional<std::vector<TokenStream>> derive_list(const TokenStream& attr) {
   return entries;
 }
 
-const Ident* path_last_ident(const TokenStream& path) {
-  const Ident* last = nullptr;
+std::optional<Ident> path_last_ident(const TokenStream& path) {
+  std::optional<Ident> last;
   for (size_t i = 0; i < path.size(); ++i) {
     if (auto* id = path[i].ident()) {
       if (last && !(i >= 2 && path[i - 1].is_punct(':') && path[i - 2].is_punct(':')))
-        return nullptr;  // two identifiers without `::` between: not a path
-      last = id;
+        return std::nullopt;  // two identifiers without `::` between: not a path
+      last = *id;
     } else if (!path[i].is_punct(':')) {
-      return nullptr;
+      return std::nullopt;
     }
   }
   return last;
@@ -133,15 +133,15 @@ const Ident* path_last_ident(const TokenStream& path) {
 std::optional<AttrCall> attr_call(const TokenStream& attr) {
   const TokenStream& inner = attr[1].group()->stream();
   size_t n = inner.size();
-  const Group* args = nullptr;
+  std::optional<Group> args;
   if (n > 0 && inner[n - 1].is_group()) {
-    args = inner[n - 1].group();
+    args = *inner[n - 1].group();
     if (args->delimiter() == Delimiter::None) return std::nullopt;
     --n;
   }
-  const Ident* name = path_last_ident(inner.slice(0, n));
+  auto name = path_last_ident(inner.slice(0, n));
   if (!name) return std::nullopt;
-  return AttrCall{name, args};
+  return AttrCall{std::move(*name), std::move(args)};
 }
 
 std::optional<size_t> inline_module_body(const TokenStream& rest) {

@@ -30,16 +30,16 @@ struct ItemParts {
 // `#[derive(...)]`: the entries of the list, each the token run between commas.
 std::optional<std::vector<TokenStream>> derive_list(const TokenStream& attr);
 
-// `#[path]`, `#[path(args)]` (any delimiter): the path's last identifier and the group (null
+// `#[path]`, `#[path(args)]` (any delimiter): the path's last identifier and the group (none
 // for a bare path). Nullopt for any other shape, e.g. `#[path = value]`.
 struct AttrCall {
-  const Ident* name;
-  const Group* args;
+  Ident name;
+  std::optional<Group> args;
 };
 std::optional<AttrCall> attr_call(const TokenStream& attr);
 
-// The last identifier of a path written as tokens (`a::b::C` -> `C`), or null.
-const Ident* path_last_ident(const TokenStream& path);
+// The last identifier of a path written as tokens (`a::b::C` -> `C`), or nullopt.
+std::optional<Ident> path_last_ident(const TokenStream& path);
 
 // `[vis] [unsafe] mod name { ... }`: the index of the body's brace group in `rest`.
 std::optional<size_t> inline_module_body(const TokenStream& rest);

@@ -10,5 +10,4 @@ int run_check_parse(const char* file) {
   return 2;
 }
 
-
 }  // namespace quorvel::cli
