@@ -1,25 +1,35 @@
-// Character classes and escaping shared by the token facility and the lexer.
-// The Unicode tables are generated (platform/tokens/unicode_tables.inc); until they land,
-// non-ASCII letters are accepted as identifier characters.
+// Character classes and escaping shared by the token facility and the lexer. The Unicode
+// tables are generated from Unicode's data files by scripts/gen_unicode_tables.py.
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "platform/tokens/token.h"
 
 namespace quorvel {
 
-bool is_xid_start(char32_t c) {
-  if (c < 0x80) return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-  return true;
-}
-
-bool is_xid_continue(char32_t c) {
-  if (c < 0x80)
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
-  return true;
-}
-
 namespace {
+
+struct CodeRange {
+  char32_t lo, hi;
+};
+
+#include "platform/tokens/unicode_tables.inc"
+
+template <size_t N>
+bool in_table(const CodeRange (&table)[N], char32_t c) {
+  auto it = std::upper_bound(std::begin(table), std::end(table), c,
+                             [](char32_t v, const CodeRange& r) { return v < r.lo; });
+  return it != std::begin(table) && c <= (it - 1)->hi;
+}
+
+bool is_grapheme_extended(char32_t c) { return c >= 0x300 && in_table(kGraphemeExtend, c); }
+
+bool is_printable(char32_t c) {
+  if (c < 0x7F) return c >= 0x20;
+  return !in_table(kNotPrintable, c);
+}
 
 // Decodes one UTF-8 character at s[i]; returns 0xFFFFFFFF on a malformed sequence.
 char32_t decode_utf8(std::string_view s, size_t& i) {
@@ -34,12 +44,45 @@ char32_t decode_utf8(std::string_view s, size_t& i) {
     return 0xFFFFFFFF;
   }
   char32_t c = b & (0x7F >> len);
-  for (int k = 1; k < len; ++k) c = (c << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+  for (int k = 1; k < len; ++k) {
+    unsigned char cb = static_cast<unsigned char>(s[i + k]);
+    if ((cb & 0xC0) != 0x80) {
+      ++i;
+      return 0xFFFFFFFF;
+    }
+    c = (c << 6) | (cb & 0x3F);
+  }
   i += len;
   return c;
 }
 
+void append_unicode_escape(std::string& out, char32_t c) {
+  static const char* hex = "0123456789abcdef";
+  out += "\\u{";
+  bool started = false;
+  for (int shift = 20; shift >= 0; shift -= 4) {
+    unsigned d = (c >> shift) & 0xF;
+    if (d || started || shift == 0) {
+      out += hex[d];
+      started = true;
+    }
+  }
+  out += '}';
+}
+
 }  // namespace
+
+bool is_xid_start(char32_t c) {
+  if (c < 0x80) return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+  return in_table(kXidStart, c);
+}
+
+bool is_xid_continue(char32_t c) {
+  if (c < 0x80) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+  }
+  return in_table(kXidContinue, c);
+}
 
 bool is_identifier_text(std::string_view text) {
   if (text.empty()) return false;
@@ -54,42 +97,46 @@ bool is_identifier_text(std::string_view text) {
   return true;
 }
 
+// Rust's debug escaping: \0 \t \r \n \\ \" (and \' when asked) by name; \u{..} for
+// grapheme extenders (combining marks) and for what Rust does not print; the rest as is.
 std::string escape_debug(std::string_view text, bool escape_single_quote) {
   std::string out;
-  out.reserve(text.size());
-  for (char c : text) {
+  out.reserve(text.size() + 2);
+  size_t i = 0;
+  while (i < text.size()) {
+    size_t at = i;
+    char32_t c = decode_utf8(text, i);
     switch (c) {
       case '\0':
         out += "\\0";
-        break;
+        continue;
       case '\t':
         out += "\\t";
-        break;
+        continue;
       case '\r':
         out += "\\r";
-        break;
+        continue;
       case '\n':
         out += "\\n";
-        break;
+        continue;
       case '\\':
         out += "\\\\";
-        break;
+        continue;
       case '"':
         out += "\\\"";
-        break;
+        continue;
       case '\'':
         out += escape_single_quote ? "\\'" : "'";
-        break;
+        continue;
       default:
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) {
-          static const char* hex = "0123456789abcdef";
-          out += "\\u{";
-          if (static_cast<unsigned char>(c) >= 0x10) out += hex[(c >> 4) & 0xF];
-          out += hex[c & 0xF];
-          out += "}";
-        } else {
-          out += c;
-        }
+        break;
+    }
+    if (c == 0xFFFFFFFF) {
+      append_unicode_escape(out, 0xFFFD);  // not UTF-8: shown as a replacement character
+    } else if (is_grapheme_extended(c) || !is_printable(c)) {
+      append_unicode_escape(out, c);
+    } else {
+      out.append(text.substr(at, i - at));
     }
   }
   return out;
