@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Builds the expander and runs it on the bundled example.
+# Builds the expander and prints the bundled example with every macro expanded, formatted
+# by rustfmt when it is installed.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 bash "$root/scripts/install-deps.sh"
 build="$root/build/release"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUORVEL_TESTS=OFF >/dev/null
 cmake --build "$build" --target quorvel-expand
-"$build/quorvel-expand" --tokens "$root/examples/player.rs"
+"$build/quorvel-expand" --pretty "$root/examples/player.rs"

@@ -3,6 +3,8 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/lex/utf8.h"
+
 namespace quorvel::wire {
 
 namespace {
@@ -45,37 +47,6 @@ void encode_leaf(const TokenTree& t, std::string& out) {
 
 bool is_punct_char(uint8_t c) {
   return c != 0 && std::strchr("=<>!~+-*/%^&|@.,;:#$?'", c) != nullptr;
-}
-
-// Strict UTF-8: no overlong forms, no surrogates, nothing past U+10FFFF.
-bool is_utf8(std::string_view s) {
-  size_t i = 0;
-  while (i < s.size()) {
-    auto b = static_cast<unsigned char>(s[i]);
-    if (b < 0x80) {
-      ++i;
-      continue;
-    }
-    size_t len;
-    uint32_t c, min;
-    if ((b & 0xE0) == 0xC0)
-      len = 2, c = b & 0x1F, min = 0x80;
-    else if ((b & 0xF0) == 0xE0)
-      len = 3, c = b & 0x0F, min = 0x800;
-    else if ((b & 0xF8) == 0xF0)
-      len = 4, c = b & 0x07, min = 0x10000;
-    else
-      return false;
-    if (s.size() - i < len) return false;
-    for (size_t k = 1; k < len; ++k) {
-      auto cb = static_cast<unsigned char>(s[i + k]);
-      if ((cb & 0xC0) != 0x80) return false;
-      c = (c << 6) | (cb & 0x3F);
-    }
-    if (c < min || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return false;
-    i += len;
-  }
-  return true;
 }
 
 class Reader {
@@ -122,7 +93,8 @@ class Reader {
     }
     std::string_view t = buf_.substr(pos_, len);
     pos_ += len;
-    if (!is_utf8(t)) fail(std::string(what) + " is not valid UTF-8", at + 4);
+    if (find_invalid_utf8(t) != std::string_view::npos)
+      fail(std::string(what) + " is not valid UTF-8", at + 4);
     return t;
   }
 

@@ -3,29 +3,9 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/lex/utf8.h"
+
 namespace quorvel::cli {
-
-namespace {
-
-void append_utf8(std::string& out, uint32_t c) {
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (c >> 18));
-    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
-}
-
-}  // namespace
 
 std::string string_value(std::string_view lit) {
   if (!lit.empty() && lit[0] == 'r') {
@@ -66,7 +46,7 @@ std::string string_value(std::string_view lit) {
         std::string hex;
         for (char h : lit.substr(i + 2, close - i - 2))
           if (h != '_') hex += h;
-        append_utf8(out, static_cast<uint32_t>(std::strtoul(hex.c_str(), nullptr, 16)));
+        utf8_append(out, static_cast<char32_t>(std::strtoul(hex.c_str(), nullptr, 16)));
         i = close;
         break;
       }
