@@ -1,2 +1,124 @@
-// Macro table and front end: built by the front-end work.
-namespace quorvel {}
+#include "src/lib.h"
+
+#include <string>
+#include <utility>
+
+#include "src/bench.h"
+#include "src/class/derive_verev_class.h"
+#include "src/class/verev_api.h"
+#include "src/class/verev_dyn.h"
+#include "src/derive/derive_export.h"
+#include "src/derive/derive_var.h"
+#include "src/derive/derive_verev_convert.h"
+#include "src/gdextension.h"
+#include "src/itest.h"
+#include "src/util/ident.h"
+
+namespace quorvel::lib {
+
+TokenStream run_macro(MacroId id, const TokenStream& args, const TokenStream& item) {
+  switch (id) {
+    case MacroId::DeriveVerevClass:
+      return derive_verev_class(item);
+    case MacroId::VerevApi:
+      return verev_api(args, item);
+    case MacroId::VerevDyn:
+      return verev_dyn(args, item);
+    case MacroId::DeriveVerevConvert:
+      return derive_verev_convert(item);
+    case MacroId::DeriveVar:
+      return derive_var(item);
+    case MacroId::DeriveExport:
+      return derive_export(item);
+    case MacroId::Itest:
+      return itest(args, item);
+    case MacroId::Bench:
+      return bench(args, item);
+    case MacroId::Gdextension:
+      return gdextension(args, item);
+  }
+  throw Panic("unknown macro id " + std::to_string(static_cast<int>(id)));
+}
+
+// ---- Entry points -------------------------------------------------------------------------
+
+TokenStream derive_verev_class(const TokenStream& input) {
+  return translate(input, derive_verev_class::derive_verev_class);
+}
+
+TokenStream verev_api(const TokenStream& meta, const TokenStream& input) {
+  return translate(
+      input, [&meta](parse::Item item) { return attribute_verev_api(meta, std::move(item)); });
+}
+
+// The arguments of `#[verev_dyn]` are not read.
+TokenStream verev_dyn(const TokenStream&, const TokenStream& input) {
+  return translate(input, attribute_verev_dyn);
+}
+
+TokenStream derive_verev_convert(const TokenStream& input) {
+  return translate(input, derive_verev_convert::derive_verev_convert);
+}
+
+TokenStream derive_var(const TokenStream& input) {
+  return translate(input, derive_var::derive_var);
+}
+
+TokenStream derive_export(const TokenStream& input) {
+  return translate(input, derive_export::derive_export);
+}
+
+TokenStream itest(const TokenStream& meta, const TokenStream& input) {
+  return translate_meta("itest", meta, input, attribute_itest);
+}
+
+TokenStream bench(const TokenStream& meta, const TokenStream& input) {
+  return translate_meta("bench", meta, input, attribute_bench);
+}
+
+TokenStream gdextension(const TokenStream& meta, const TokenStream& input) {
+  return translate_meta("gdextension", meta, input, attribute_gdextension);
+}
+
+// ---- Dispatch -----------------------------------------------------------------------------
+
+namespace {
+
+TokenStream finish(Result<parse::Item> parsed, const Worker& worker) {
+  if (!parsed) return to_compile_errors(parsed.error());
+  Result<TokenStream> out = worker(std::move(parsed).value());
+  if (!out) return to_compile_errors(out.error());
+  return std::move(out).value();
+}
+
+}  // namespace
+
+TokenStream translate(const TokenStream& input, const Worker& worker) {
+  return finish(parse::parse_item(input), worker);
+}
+
+TokenStream translate_meta(std::string_view name, const TokenStream& meta, const TokenStream& input,
+                           const Worker& worker) {
+  Ident name_ident = util::ident(name);
+  return finish(parse_item_with_meta(meta, name_ident, input), worker);
+}
+
+Result<parse::Item> parse_item_with_meta(const TokenStream& meta, const Ident& name,
+                                         const TokenStream& input) {
+  TokenStream attr_contents{name, Group(Delimiter::Parenthesis, meta)};
+  TokenStream tokens{Punct('#'), Group(Delimiter::Bracket, std::move(attr_contents))};
+  tokens.extend(input);
+  return parse::parse_item(tokens);
+}
+
+TokenStream to_compile_errors(const SpannedError& error) {
+  TokenStream out;
+  for (const SpannedError::Entry& e : error.entries()) {
+    out.push(Ident::make("compile_error", e.start));
+    out.push(Punct('!', Spacing::Alone, e.start));
+    out.push(Group(Delimiter::Brace, TokenStream{Literal::string(e.message, e.end)}, e.end));
+  }
+  return out;
+}
+
+}  // namespace quorvel::lib

@@ -1,0 +1,51 @@
+// Workers not built yet: each reports one compile error at the macro call site. A worker's
+// stub goes when the worker itself lands in its own file.
+#include <string>
+
+#include "src/bench.h"
+#include "src/class/derive_verev_class.h"
+#include "src/class/verev_api.h"
+#include "src/class/verev_dyn.h"
+#include "src/derive/derive_export.h"
+#include "src/derive/derive_var.h"
+#include "src/derive/derive_verev_convert.h"
+#include "src/gdextension.h"
+#include "src/itest.h"
+
+namespace quorvel {
+
+namespace {
+
+Failure not_available(std::string_view macro) {
+  return Failure{SpannedError(std::string(macro) + " is not available yet", Span::call_site())};
+}
+
+}  // namespace
+
+Result<TokenStream> derive_verev_class::derive_verev_class(parse::Item) {
+  return not_available("#[derive(VerevClass)]");
+}
+
+Result<TokenStream> attribute_verev_api(TokenStream, parse::Item) {
+  return not_available("#[verev_api]");
+}
+
+Result<TokenStream> attribute_verev_dyn(parse::Item) { return not_available("#[verev_dyn]"); }
+
+Result<TokenStream> derive_verev_convert::derive_verev_convert(parse::Item) {
+  return not_available("#[derive(VerevConvert)]");
+}
+
+Result<TokenStream> derive_var::derive_var(parse::Item) { return not_available("#[derive(Var)]"); }
+
+Result<TokenStream> derive_export::derive_export(parse::Item) {
+  return not_available("#[derive(Export)]");
+}
+
+Result<TokenStream> attribute_gdextension(parse::Item) { return not_available("#[gdextension]"); }
+
+Result<TokenStream> attribute_itest(parse::Item) { return not_available("#[itest]"); }
+
+Result<TokenStream> attribute_bench(parse::Item) { return not_available("#[bench]"); }
+
+}  // namespace quorvel
