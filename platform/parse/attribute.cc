@@ -36,12 +36,6 @@ TokenStream Attribute::to_tokens() const {
   return out;
 }
 
-TokenStream Visibility::to_tokens() const {
-  TokenStream out{pub_kw};
-  if (restriction) out.push(*restriction);
-  return out;
-}
-
 void append_attributes(TokenStream& out, const std::vector<Attribute>& attrs) {
   for (const auto& a : attrs) out.extend(a.to_tokens());
 }

@@ -58,12 +58,13 @@ struct Attribute {
 // Zero or more attributes, `#[...]` or `#![...]`, and nothing else.
 Result<std::vector<Attribute>> parse_attributes(const TokenStream& ts);
 
+// `pub`, `pub(crate)`, `pub(super)`, `pub(self)`, `pub(in path)`; from a macro, also an
+// invisible group holding one of those.
 struct Visibility {
-  Ident pub_kw = Ident::make("pub");
-  std::optional<Group> restriction;  // `(crate)`, `(super)`, `(self)`, `(in path)`
+  TokenStream tokens;
 
-  Span span() const { return pub_kw.span(); }
-  TokenStream to_tokens() const;
+  Span span() const { return first_span(tokens); }
+  const TokenStream& to_tokens() const { return tokens; }
 };
 
 void append_attributes(TokenStream& out, const std::vector<Attribute>& attrs);
