@@ -105,7 +105,23 @@ TokenStream take_until_semicolon(Cursor& c) {
   return c.slice(start, c.pos());
 }
 
-bool at_comma(const Cursor& c) { return c.punct_at(','); }
+// A `:` that is not part of `::`.
+bool single_colon_at(const Cursor& c) {
+  if (!c.punct_at(':') || c.path_sep_at()) return false;
+  if (c.pos() == 0) return true;
+  const Punct* prev = c.stream()[c.pos() - 1].punct();
+  return !(prev && prev->ch() == ':' && prev->is_joint());
+}
+
+// The end of a field's or parameter's type: a `,`, or a `:` that no type can hold.
+bool at_comma(const Cursor& c) { return c.punct_at(',') || single_colon_at(c); }
+
+// After a field or parameter: a `,`, or the end of the list.
+Result<std::optional<Punct>> list_comma(Cursor& c) {
+  if (c.at_end()) return std::optional<Punct>();
+  if (!c.punct_at(',')) return c.expected("`,`");
+  return std::optional<Punct>(*c.next().punct());
+}
 
 Result<Ident> expect_ident(Cursor& c, std::string_view what) {
   auto* t = c.peek();
@@ -289,7 +305,7 @@ Result<Fields> named_fields(const Group& g) {
     TRY(field.name, expect_ident(c, "a field name"));
     TRY(field.colon, expect_punct(c, ':'));
     TRY(field.ty, type_until(c, at_comma));
-    field.comma = opt_punct(c, ',');
+    TRY(field.comma, list_comma(c));
     f.named.push_back(std::move(field));
   }
   return f;
@@ -305,7 +321,7 @@ Result<Fields> tuple_fields(const Group& g) {
     TRY(field.attributes, outer_attributes(c));
     field.vis = visibility(c);
     TRY(field.ty, type_until(c, at_comma));
-    field.comma = opt_punct(c, ',');
+    TRY(field.comma, list_comma(c));
     f.tuple.push_back(std::move(field));
   }
   return f;
@@ -655,14 +671,6 @@ size_t receiver_length(const Cursor& c) {
   return k;
 }
 
-// A `:` that is not part of `::`.
-bool single_colon_at(const Cursor& c) {
-  if (!c.punct_at(':') || c.path_sep_at()) return false;
-  if (c.pos() == 0) return true;
-  const Punct* prev = c.stream()[c.pos() - 1].punct();
-  return !(prev && prev->ch() == ':' && prev->is_joint());
-}
-
 Result<FnParam> fn_param(Cursor& c) {
   TRY(auto attrs, outer_attributes(c));
   if (receiver_length(c) > 0) {
@@ -682,8 +690,8 @@ Result<FnParam> fn_param(Cursor& c) {
       TRY(Type t, type_until(c, at_comma));
       r.ty = std::move(t);
     }
-    FnParam p{std::move(r), opt_punct(c, ',')};
-    return p;
+    TRY(auto comma, list_comma(c));
+    return FnParam{std::move(r), comma};
   }
   FnTypedParam t;
   t.attributes = std::move(attrs);
@@ -692,8 +700,8 @@ Result<FnParam> fn_param(Cursor& c) {
   if (t.pattern.empty()) return c.expected("a parameter");
   TRY(t.colon, expect_punct(c, ':'));
   TRY(t.ty, type_until(c, at_comma));
-  FnParam p{std::move(t), opt_punct(c, ',')};
-  return p;
+  TRY(auto comma, list_comma(c));
+  return FnParam{std::move(t), comma};
 }
 
 Result<std::vector<FnParam>> fn_params(const Group& g) {
@@ -701,9 +709,7 @@ Result<std::vector<FnParam>> fn_params(const Group& g) {
   Cursor c = Cursor::inside(g);
   while (!c.at_end()) {
     TRY(FnParam p, fn_param(c));
-    bool last = !p.comma;
     out.push_back(std::move(p));
-    if (last && !c.at_end()) return c.expected("`,`");
   }
   return out;
 }

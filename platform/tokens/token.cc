@@ -2,31 +2,41 @@
 
 #include <cstdio>
 
+#include "platform/tokens/compare.h"
 #include "platform/tokens/result.h"
 
 namespace quorvel {
 
 const std::shared_ptr<const std::string>& Text::empty() {
-  static const auto* e = new std::shared_ptr<const std::string>(std::make_shared<const std::string>());
+  static const auto* e =
+      new std::shared_ptr<const std::string>(std::make_shared<const std::string>());
   return *e;
 }
 
 char delimiter_open(Delimiter d) {
   switch (d) {
-    case Delimiter::Parenthesis: return '(';
-    case Delimiter::Brace: return '{';
-    case Delimiter::Bracket: return '[';
-    case Delimiter::None: return 0;
+    case Delimiter::Parenthesis:
+      return '(';
+    case Delimiter::Brace:
+      return '{';
+    case Delimiter::Bracket:
+      return '[';
+    case Delimiter::None:
+      return 0;
   }
   return 0;
 }
 
 char delimiter_close(Delimiter d) {
   switch (d) {
-    case Delimiter::Parenthesis: return ')';
-    case Delimiter::Brace: return '}';
-    case Delimiter::Bracket: return ']';
-    case Delimiter::None: return 0;
+    case Delimiter::Parenthesis:
+      return ')';
+    case Delimiter::Brace:
+      return '}';
+    case Delimiter::Bracket:
+      return ']';
+    case Delimiter::None:
+      return 0;
   }
   return 0;
 }
@@ -147,11 +157,7 @@ std::string TokenStream::to_string() const {
 
 bool TokenStream::same_tokens(const TokenStream& other, bool with_spans) const {
   if (trees_ == other.trees_) return true;
-  if (size() != other.size()) return false;
-  for (size_t i = 0; i < size(); ++i) {
-    if (!(*this)[i].same_token(other[i], with_spans)) return false;
-  }
-  return true;
+  return !first_difference(*this, other, with_spans).has_value();
 }
 
 TokenStream TokenStream::with_span(Span span) const {
@@ -196,8 +202,9 @@ std::string Ident::to_string() const {
 }
 
 bool Ident::operator==(std::string_view text) const {
-  if (raw_) return text.size() == name_.view().size() + 2 && text.substr(0, 2) == "r#" &&
-                   text.substr(2) == name_.view();
+  if (raw_)
+    return text.size() == name_.view().size() + 2 && text.substr(0, 2) == "r#" &&
+           text.substr(2) == name_.view();
   return name_.view() == text;
 }
 
@@ -210,8 +217,7 @@ Literal Literal::string(std::string_view value, Span span) {
 Literal Literal::c_string(std::string_view value, Span span) {
   auto nul = value.find('\0');
   if (nul != std::string_view::npos) {
-    throw Panic("CString::new() failed: NulError(" + std::to_string(nul) + ", " +
-                "[...])");
+    throw Panic("CString::new() failed: NulError(" + std::to_string(nul) + ", " + "[...])");
   }
   return Literal(Text("c\"" + escape_debug(value) + "\""), span);
 }
@@ -258,9 +264,7 @@ std::string SpannedError::debug() const {
   return out + "])";
 }
 
-std::string literal_debug(const Literal& lit) {
-  return "Literal { lit: " + lit.to_string() + " }";
-}
+std::string literal_debug(const Literal& lit) { return "Literal { lit: " + lit.to_string() + " }"; }
 
 // ---- TokenTree ---------------------------------------------------------------------------
 
@@ -307,10 +311,18 @@ std::string TokenTree::debug() const {
   auto* g = group();
   const char* d = "None";
   switch (g->delimiter()) {
-    case Delimiter::Parenthesis: d = "Parenthesis"; break;
-    case Delimiter::Brace: d = "Brace"; break;
-    case Delimiter::Bracket: d = "Bracket"; break;
-    case Delimiter::None: d = "None"; break;
+    case Delimiter::Parenthesis:
+      d = "Parenthesis";
+      break;
+    case Delimiter::Brace:
+      d = "Brace";
+      break;
+    case Delimiter::Bracket:
+      d = "Bracket";
+      break;
+    case Delimiter::None:
+      d = "None";
+      break;
   }
   return std::string("Group { delimiter: ") + d + ", stream: \"" +
          escape_debug(g->stream().to_string()) + "\" }";
@@ -319,12 +331,10 @@ std::string TokenTree::debug() const {
 bool TokenTree::same_token(const TokenTree& other, bool with_spans) const {
   if (v_.index() != other.v_.index()) return false;
   if (with_spans && !(span() == other.span())) return false;
-  if (auto* g = group()) {
-    auto* o = other.group();
-    if (g->delimiter() != o->delimiter()) return false;
-    if (with_spans && (!(g->span_open() == o->span_open()) || !(g->span_close() == o->span_close())))
-      return false;
-    return g->stream().same_tokens(o->stream(), with_spans);
+  if (is_group()) {
+    TokenStream a{*this};
+    TokenStream b{other};
+    return !first_difference(a, b, with_spans).has_value();
   }
   if (auto* p = punct()) return *p == *other.punct();
   if (auto* i = ident()) return *i == *other.ident();
