@@ -5,7 +5,11 @@
 // attribute expanded before), and the derives' outputs follow the item in list order; an
 // attribute macro gets its arguments and the item without its own attribute, and its output
 // replaces the item and is expanded in turn. A module's body is expanded once the module
-// item itself is settled. Calls go through the C entry point, as the plug-in's do.
+// item itself is settled. Before all of that the item is configured (host/cli/cfg.h).
+// Calls go through the C entry point, as the plug-in's do.
+//
+// Output: one line per item of the file, in the token text rendering; a module's items
+// stay inside its line.
 
 #include <unistd.h>
 #include <cstdio>
@@ -16,6 +20,7 @@
 #include "host/abi/abi.h"
 #include "host/abi/macro_table.h"
 #include "host/abi/wire.h"
+#include "host/cli/cfg.h"
 #include "host/cli/diagnostics.h"
 #include "host/cli/items.h"
 #include "host/cli/modes.h"
@@ -94,14 +99,16 @@ class Expander {
   // Runs the attributes of one item; returns a frame when the settled item is an inline
   // module whose body is to be expanded next.
   std::optional<Frame> expand_item(Frame& f, Pending p) {
-    ItemParts parts = ItemParts::of(p.item);
+    auto configured = configure_item(ItemParts::of(p.item));
+    if (!configured) return std::nullopt;  // configured out: gone before any macro runs
+    ItemParts parts = std::move(*configured);
     std::vector<bool> consumed(parts.attrs.size(), false);  // expanded derive attributes
     std::vector<Pending> after;                             // derive outputs
     for (size_t k = 0; k < parts.attrs.size(); ++k) {
       if (consumed[k]) continue;
       const TokenStream attr = parts.attrs[k];
       if (auto list = derive_list(attr)) {
-        TokenStream input = input_without(parts, consumed, k);
+        TokenStream input = input_without(parts, consumed, k, /*fields_configured=*/true);
         TokenStream kept;
         for (const TokenStream& entry : *list) {
           auto name = path_last_ident(entry);
@@ -136,7 +143,7 @@ class Expander {
         return std::nullopt;
       }
       TokenStream args = call->args ? call->args->stream() : TokenStream();
-      auto output = run(*index, args, input_without(parts, consumed, k), attr[0].span());
+      auto output = run(*index, args, input_without(parts, consumed, k, false), attr[0].span());
       std::vector<Pending> replaced;
       if (output) queue_output(replaced, *output, p.depth + 1);
       for (auto& a : after) replaced.push_back(std::move(a));
@@ -161,14 +168,14 @@ class Expander {
   }
 
   // The item as a macro sees it: without the attribute being expanded and without derive
-  // attributes expanded before it.
+  // attributes expanded before it; a derive also sees its fields and variants configured.
   static TokenStream input_without(const ItemParts& parts, const std::vector<bool>& consumed,
-                                   size_t k) {
+                                   size_t k, bool fields_configured) {
     TokenStream input;
     for (size_t i = 0; i < parts.attrs.size(); ++i) {
       if (i != k && !consumed[i]) input.extend(parts.attrs[i]);
     }
-    input.extend(parts.rest);
+    input.extend(fields_configured ? configure_fields(parts.rest) : parts.rest);
     return input;
   }
 
