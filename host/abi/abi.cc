@@ -6,9 +6,9 @@
 #include <new>
 #include <string>
 
-#include "host/abi/dispatch.h"
 #include "host/abi/wire.h"
 #include "platform/tokens/result.h"
+#include "src/lib.h"
 
 namespace {
 
@@ -20,7 +20,11 @@ std::string run(std::string_view input) {
     return wire::encode_panic("malformed macro input: " + e->message);
   }
   auto& in = std::get<wire::MacroInput>(decoded);
-  return wire::encode_ok(run_macro(in.macro, in.args, in.item));
+  if (in.macro >= lib::kMacroTable.size()) {
+    return wire::encode_panic("malformed macro input: macro index " + std::to_string(in.macro) +
+                              " is unknown");
+  }
+  return wire::encode_ok(lib::run_macro(lib::kMacroTable[in.macro].id, in.args, in.item));
 }
 
 int32_t hand_out(const std::string& buffer, uint8_t** out, size_t* out_len) {

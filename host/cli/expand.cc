@@ -18,7 +18,6 @@
 #include <string>
 
 #include "host/abi/abi.h"
-#include "host/abi/macro_table.h"
 #include "host/abi/wire.h"
 #include "host/cli/cfg.h"
 #include "host/cli/diagnostics.h"
@@ -26,6 +25,7 @@
 #include "host/cli/modes.h"
 #include "host/cli/pretty.h"
 #include "platform/lex/lexer.h"
+#include "src/lib.h"
 
 namespace quorvel::cli {
 
@@ -34,6 +34,9 @@ namespace {
 // The compiler's default recursion limit: an expansion that keeps producing macro calls
 // stops there.
 constexpr int kRecursionLimit = 128;
+
+using lib::kMacroTable;
+using lib::MacroKind;
 
 std::optional<uint8_t> macro_index(const Ident& name, MacroKind kind) {
   for (size_t i = 0; i < kMacroTable.size(); ++i) {

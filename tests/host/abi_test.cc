@@ -5,6 +5,7 @@
 #include <string>
 
 #include "host/abi/wire.h"
+#include "src/lib.h"
 
 namespace quorvel {
 namespace {
@@ -39,13 +40,20 @@ TEST(Abi, NullInputIsAnEmptyBuffer) {
 TEST(Abi, UnknownMacroIndexPanics) {
   auto out = call(wire::encode_input(9, {}, {Ident::make("struct"), Ident::make("S")}));
   EXPECT_EQ(out.status, wire::kPanic);
-  EXPECT_EQ(out.message, "macro index 9 is unknown");
+  EXPECT_EQ(out.message, "malformed macro input: macro index 9 is unknown");
 }
 
-TEST(Abi, AMacroCallAnswersWithTokens) {
-  TokenStream item{Ident::make("struct"), Ident::make("S"), Punct(';')};
-  auto out = call(wire::encode_input(0, {}, item));
-  EXPECT_EQ(out.status, wire::kOk);
+TEST(Abi, AMacroCallAnswersWithTheFrontEndsTokensAndSpans) {
+  // `#[verev_dyn(x)]` on a function, which it rejects with a compile error.
+  TokenStream args{Ident::make("x", Span{1})};
+  TokenStream item{Ident::make("fn", Span{2}), Ident::make("f", Span{3}),
+                   Group(Delimiter::Parenthesis, {}, Span{4}),
+                   Group(Delimiter::Brace, {}, Span{5})};
+  auto out = call(wire::encode_input(2, args, item));
+  ASSERT_EQ(out.status, wire::kOk);
+  TokenStream direct = lib::run_macro(lib::MacroId::VerevDyn, args, item);
+  EXPECT_TRUE(out.tokens.same_tokens(direct, /*with_spans=*/true)) << out.tokens.to_string();
+  EXPECT_FALSE(out.tokens.empty());
 }
 
 }  // namespace
