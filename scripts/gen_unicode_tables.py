@@ -2,8 +2,8 @@
 """Generates the Unicode tables of the token facility and the lexer from Unicode's data
 files (Debian's unicode-data package, /usr/share/unicode):
 
-  platform/tokens/unicode_tables.inc  XID_Start, XID_Continue, Grapheme_Extend, and the
-                                      characters Rust's debug formatting does not print
+  platform/tokens/unicode_tables.inc  XID_Start, XID_Continue, Grapheme_Extend, Emoji, and
+                                      the characters Rust's debug formatting does not print
   platform/lex/nfc_tables.inc         canonical combining classes, decompositions and
                                       compositions for normalization form C
 
@@ -115,6 +115,8 @@ def main():
     tokens += emit_ranges("kXidStart", xid_start, "XID_Start.") + "\n"
     tokens += emit_ranges("kXidContinue", xid_continue, "XID_Continue.") + "\n"
     tokens += emit_ranges("kGraphemeExtend", grapheme_extend, "Grapheme_Extend.") + "\n"
+    emoji = {cp for cp in property_set("emoji/emoji-data.txt", "Emoji") if cp >= 0x80}
+    tokens += emit_ranges("kEmoji", emoji, "Emoji, outside ASCII.") + "\n"
     tokens += emit_ranges("kNotPrintable", not_printable,
                           "Not printed by debug formatting: Cc Cf Cs Co Cn Zl Zp Zs but the space.")
     with open(os.path.join(ROOT, "platform/tokens/unicode_tables.inc"), "w") as f:

@@ -2,6 +2,8 @@
 
 // The lexer's character classes, as Rust defines them.
 
+#include <string>
+
 #include "platform/tokens/token.h"
 
 namespace quorvel {
@@ -68,6 +70,13 @@ inline bool is_punct_char(char32_t c) {
   }
 }
 
+// Unicode's Emoji property outside ASCII: an identifier holding one is an error.
+bool is_emoji_char(char32_t c);
+
 inline bool is_digit(char32_t c) { return c >= '0' && c <= '9'; }
+
+// A character as the compiler shows it in a message: printable ASCII as it is, anything
+// else as Rust's `escape_default` writes it (`\n`, `\u{b7}`).
+std::string shown_char(char32_t c);
 
 }  // namespace quorvel

@@ -22,26 +22,6 @@ struct SpanSource {
   Span fixed;
 };
 
-std::string shown_char(char32_t ch) {
-  // As the compiler shows an unknown character: printable ones as they are.
-  std::string out;
-  if (ch < 0x20 || ch == 0x7F || (ch >= 0x80 && ch < 0xA0)) {
-    static const char* hex = "0123456789abcdef";
-    out = "\\u{";
-    bool started = false;
-    for (int shift = 20; shift >= 0; shift -= 4) {
-      unsigned d = (ch >> shift) & 0xF;
-      if (d || started || shift == 0) {
-        out += hex[d];
-        started = true;
-      }
-    }
-    return out + "}";
-  }
-  utf8_append(out, ch);
-  return out;
-}
-
 bool cannot_be_raw(std::string_view name) {
   return name == "_" || name == "crate" || name == "self" || name == "super" || name == "Self";
 }
@@ -59,7 +39,7 @@ class Lexer {
       if (!next_token()) return false;
     }
     if (stack_.size() > 1) {
-      return fail("this file contains an unclosed delimiter", stack_.back().open_offset);
+      return fail("this file contains an unclosed delimiter", c_.text().size());
     }
     out = TokenStream(std::move(stack_.back().trees));
     return true;
@@ -197,6 +177,7 @@ class Lexer {
     }
     if (is_digit(ch)) return literal(scan_number(c_), start);
     if (is_id_start(ch)) return ident(start);
+    if (is_emoji_char(ch)) return invalid_ident(start);
     if (is_punct_char(ch)) {
       c_.bump();
       char32_t next = c_.first();
@@ -219,7 +200,9 @@ class Lexer {
       return fail(std::string("unexpected closing delimiter: `") + delimiter_close(d) + "`", start);
     }
     if (stack_.back().delimiter != d) {
-      return fail(std::string("mismatched closing delimiter: `") + delimiter_close(d) + "`", start);
+      // Shown, as the compiler shows it, at the delimiter left open.
+      return fail(std::string("mismatched closing delimiter: `") + delimiter_close(d) + "`",
+                  stack_.back().open_offset);
     }
     Frame f = std::move(stack_.back());
     stack_.pop_back();
@@ -241,9 +224,19 @@ class Lexer {
     if (next == '#' || next == '"' || next == '\'') {
       return fail("prefix `" + std::string(c_.slice(start)) + "` is unknown", start);
     }
+    if (is_emoji_char(next)) return invalid_ident(start);
     std::string_view text = c_.slice(start);
     push(Ident::unchecked(nfc_identifier(text), false, span_at(start)));
     return true;
+  }
+
+  // An identifier with emoji in it, which the compiler rejects.
+  bool invalid_ident(size_t start) {
+    c_.eat_while(
+        [](char32_t ch) { return is_id_continue(ch) || is_emoji_char(ch) || ch == 0x200D; });
+    std::string_view text = c_.slice(start);
+    if (text == "\xF0\x9F\xA6\x80") return fail("Ferris cannot be used as an identifier", start);
+    return fail("identifiers cannot contain emoji: `" + std::string(text) + "`", start);
   }
 
   bool raw_ident(size_t start) {

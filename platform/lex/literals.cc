@@ -38,17 +38,6 @@ bool eat_exponent(Cursor& c) {
   return eat_digits(c, is_digit);
 }
 
-std::string quoted_char(char32_t ch) {
-  // Shown as the compiler shows it in these messages: newline and tab escaped.
-  std::string out;
-  if (ch == '\n') return "\\n";
-  if (ch == '\t') return "\\t";
-  if (ch == '\r') return "\\r";
-  if (ch == 0) return "\\0";
-  utf8_append(out, ch);
-  return out;
-}
-
 struct Escapes {
   QuoteKind kind;
   bool bytes() const { return kind == QuoteKind::Byte || kind == QuoteKind::ByteStr; }
@@ -91,8 +80,8 @@ LexCheck check_escape(Cursor& c, Escapes e, char32_t& value) {
         return LexFailure{"numeric character escape is too short", at};
       }
       if (!is_hex(h1)) {
-        return LexFailure{
-            "invalid character in numeric character escape: `" + quoted_char(h1) + "`", c.pos()};
+        return LexFailure{"invalid character in numeric character escape: `" + shown_char(h1) + "`",
+                          c.pos()};
       }
       c.bump();
       char32_t h2 = c.first();
@@ -100,8 +89,8 @@ LexCheck check_escape(Cursor& c, Escapes e, char32_t& value) {
         return LexFailure{"numeric character escape is too short", at};
       }
       if (!is_hex(h2)) {
-        return LexFailure{
-            "invalid character in numeric character escape: `" + quoted_char(h2) + "`", c.pos()};
+        return LexFailure{"invalid character in numeric character escape: `" + shown_char(h2) + "`",
+                          c.pos()};
       }
       c.bump();
       value = static_cast<char32_t>(hex_value(h1) * 16 + hex_value(h2));
@@ -129,7 +118,7 @@ LexCheck check_escape(Cursor& c, Escapes e, char32_t& value) {
           if (d == kEndOfText || d == '\'' || d == '"') {
             return LexFailure{"unterminated unicode escape", at};
           }
-          return LexFailure{"invalid character in unicode escape: `" + quoted_char(d) + "`",
+          return LexFailure{"invalid character in unicode escape: `" + shown_char(d) + "`",
                             c.pos()};
         }
         if (++digits > 6) return LexFailure{"overlong unicode escape", at};
@@ -154,7 +143,7 @@ LexCheck check_escape(Cursor& c, Escapes e, char32_t& value) {
       }
       if (ch == kEndOfText) return LexFailure{"unterminated character literal", at};
       std::string what = e.bytes() ? "unknown byte escape: `" : "unknown character escape: `";
-      return LexFailure{what + quoted_char(ch) + "`", ch_at};
+      return LexFailure{what + shown_char(ch) + "`", ch_at};
     }
   }
 }
@@ -177,7 +166,7 @@ LexCheck check_contents(std::string_view text, size_t begin, size_t end, QuoteKi
         return LexFailure{"bare CR not allowed in string, use `\\r` instead", at};
       }
       if (e.single() && (ch == '\n' || ch == '\t' || ch == '\'')) {
-        return LexFailure{"character constant must be escaped: `" + quoted_char(ch) + "`", at};
+        return LexFailure{"character constant must be escaped: `" + shown_char(ch) + "`", at};
       }
       if (e.bytes() && ch >= 0x80) {
         return LexFailure{kind == QuoteKind::Byte ? "non-ASCII character in byte literal"
@@ -192,7 +181,7 @@ LexCheck check_contents(std::string_view text, size_t begin, size_t end, QuoteKi
       return LexFailure{"character literal may only contain one codepoint", begin - 1};
     }
   }
-  if (e.single() && count == 0) return LexFailure{"empty character literal", begin - 1};
+  if (e.single() && count == 0) return LexFailure{"empty character literal", begin};
   return {};
 }
 
@@ -321,7 +310,9 @@ LexCheck scan_quoted(Cursor& c, QuoteKind kind, size_t start) {
       if (ch == '\\' && (c.first() == '\\' || c.first() == '"')) c.bump();
     }
   }
-  if (!terminated) return LexFailure{unterminated_message(kind), start};
+  // An unterminated literal is shown at its quote; `start` is before any prefix letter.
+  (void)start;
+  if (!terminated) return LexFailure{unterminated_message(kind), begin - 1};
   size_t end = c.pos() - 1;
   scan_suffix(c);
   return check_contents(c.text(), begin, end, kind);
@@ -342,12 +333,10 @@ LexCheck scan_raw_string(Cursor& c, QuoteKind kind, size_t start) {
               std::to_string(hashes),
           start};
     }
-    std::string shown;
     if (open == kEndOfText) return LexFailure{"unterminated raw string", start};
-    utf8_append(shown, open);
-    return LexFailure{
-        "found invalid character; only `#` is allowed in raw string delimitation: " + shown,
-        c.pos()};
+    return LexFailure{"found invalid character; only `#` is allowed in raw string delimitation: " +
+                          shown_char(open),
+                      start};
   }
   c.bump();
   size_t begin = c.pos();

@@ -84,6 +84,9 @@ bool is_xid_continue(char32_t c) {
   return in_table(kXidContinue, c);
 }
 
+// Declared in platform/lex/char_classes.h; the table lives here with the others.
+bool is_emoji_char(char32_t c) { return c >= 0x80 && in_table(kEmoji, c); }
+
 bool is_identifier_text(std::string_view text) {
   if (text.empty()) return false;
   size_t i = 0;

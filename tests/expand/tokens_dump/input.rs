@@ -1,0 +1,5 @@
+/// Doc.
+fn f<'a>(x: &'a [u8]) -> u8 {
+    x[0] += "two
+lines".len()
+}
