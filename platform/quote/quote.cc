@@ -111,6 +111,7 @@ class QuoteExpander {
     void start(size_t i) {
       if (started_) return;
       started_ = true;
+      out_.reserve(tmpl_.size() + 8);
       out_.assign(tmpl_.begin(), tmpl_.begin() + static_cast<std::ptrdiff_t>(i));
       last_from_template_ = i > 0 && tmpl_[i - 1].is_punct();
     }

@@ -157,7 +157,7 @@ class QuoteValue {
       : v_(List()) {
     auto& list = std::get<List>(v_);
     list.reserve(items.size());
-    for (const auto& item : items) list.push_back(QuoteValue(static_cast<const T&>(item)));
+    for (const auto& item : items) list.emplace_back(static_cast<const T&>(item));
   }
 
  private:

@@ -305,6 +305,23 @@ TEST(Quote, UnknownVariableInAnEmptyRepetitionStillPanics) {
             "quote: the template names `#y`, which is no variable");
 }
 
+TEST(Quote, InterpolatedStreamsAreNotWalked) {
+  // 100 000 nested groups in a value: spliced as it is, never descended into.
+  TokenStream deep{Ident::make("x")};
+  for (int i = 0; i < 100000; ++i) deep = TokenStream{Group(Delimiter::Bracket, deep)};
+  TokenStream out = quote("let a = #deep;", {{"deep", deep}});
+  ASSERT_EQ(out.size(), 5u);
+  EXPECT_TRUE(out[3].is_group(Delimiter::Bracket));
+}
+
+TEST(Quote, TemplateNestingIsBounded) {
+  std::string tmpl = std::string(300, '(') + "#x" + std::string(300, ')');
+  EXPECT_EQ(panic_message([&] {
+              quote(tmpl, {{"x", 1}});
+            }),
+            "quote: the template nests too deeply");
+}
+
 TEST(FormatIdent, FillsPlaceholdersAtTheCallSite) {
   Ident cls = Ident::make("Player", Span{5});
   Ident id = format_ident("__quorvel_{}_Funcs", cls);
