@@ -5,7 +5,6 @@
 #include "src/bench.h"
 #include "src/class/derive_verev_class.h"
 #include "src/class/verev_api.h"
-#include "src/class/verev_dyn.h"
 #include "src/derive/derive_export.h"
 #include "src/derive/derive_var.h"
 #include "src/derive/derive_verev_convert.h"
@@ -29,8 +28,6 @@ Result<TokenStream> derive_verev_class::derive_verev_class(parse::Item) {
 Result<TokenStream> attribute_verev_api(TokenStream, parse::Item) {
   return not_available("#[verev_api]");
 }
-
-Result<TokenStream> attribute_verev_dyn(parse::Item) { return not_available("#[verev_dyn]"); }
 
 Result<TokenStream> derive_verev_convert::derive_verev_convert(parse::Item) {
   return not_available("#[derive(VerevConvert)]");

@@ -1,0 +1,76 @@
+// #[verev_dyn] on `impl Trait for Class`: keeps the impl and adds the `AsDyn` impl and the
+// `DynTraitImpl` registration by which the runtime views the class as `dyn Trait`.
+#include "src/class/verev_dyn.h"
+
+#include <vector>
+
+#include "platform/quote/quote.h"
+#include "src/util/error.h"
+
+namespace quorvel {
+
+namespace {
+
+using util::bail_fn;
+
+// `<Name = Type, ...>` from the impl's associated types with a value, in order; empty
+// without any. A trait object type names every associated type, so the bindings follow
+// the trait as written, even after the trait's own generic arguments.
+TokenStream make_assoc_bindings(const parse::Impl& impl) {
+  std::vector<Ident> names;
+  std::vector<parse::Type> types;
+  for (const parse::ImplMember& member : impl.members) {
+    const parse::TypeAlias* assoc = member.as_type();
+    if (!assoc || !assoc->value) continue;
+    names.push_back(assoc->name);
+    types.push_back(*assoc->value);
+  }
+  if (names.empty()) return {};
+  return quote("<#(#name = #ty),*>", {{"name", names}, {"ty", types}});
+}
+
+TokenStream make_as_dyn_impl(const TokenStream& dyn_ty, const parse::Type& class_ty) {
+  return quote(R"(
+    impl ::quorvel::obj::AsDyn<#dyn> for #class {
+      fn dyn_upcast(&self) -> &(#dyn + 'static) { self }
+      fn dyn_upcast_mut(&mut self) -> &mut (#dyn + 'static) { self }
+    }
+  )",
+               {{"dyn", dyn_ty}, {"class", class_ty}});
+}
+
+TokenStream make_dyn_registration(const TokenStream& dyn_ty, const parse::Type& class_ty) {
+  return quote(R"(
+    ::quorvel::sys::plugin_add!(__VEREV_PLUGIN_REGISTRY in ::quorvel::private;
+      ::quorvel::private::ClassPlugin::new::<#class>(
+        ::quorvel::private::PluginItem::DynTraitImpl(
+          ::quorvel::private::DynTraitImpl::new::<#class, #dyn>()
+        )
+      )
+    );
+  )",
+               {{"dyn", dyn_ty}, {"class", class_ty}});
+}
+
+}  // namespace
+
+Result<TokenStream> attribute_verev_dyn(parse::Item item) {
+  const parse::Impl* impl = item.as_impl();
+  if (!impl) return bail_fn("#[verev_dyn] can only be applied on impl blocks", item);
+  if (impl->generics) {
+    return bail_fn("#[verev_dyn] does not support lifetimes or generic parameters", *impl);
+  }
+  if (!impl->trait_ty) {
+    return bail_fn("#[verev_dyn] requires a trait; it cannot be applied to inherent impl blocks",
+                   *impl);
+  }
+
+  TokenStream dyn_ty = quote("dyn #trait #bindings", {{"trait", *impl->trait_ty},
+                                                      {"bindings", make_assoc_bindings(*impl)}});
+  TokenStream out = impl->to_tokens();
+  out.extend(make_as_dyn_impl(dyn_ty, impl->self_ty));
+  out.extend(make_dyn_registration(dyn_ty, impl->self_ty));
+  return out;
+}
+
+}  // namespace quorvel

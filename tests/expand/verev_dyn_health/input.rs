@@ -1,0 +1,6 @@
+#[verev_dyn]
+impl Health for Monster {
+    fn hitpoints(&self) -> i32 {
+        10
+    }
+}
