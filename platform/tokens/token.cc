@@ -160,19 +160,36 @@ bool TokenStream::same_tokens(const TokenStream& other, bool with_spans) const {
   return !first_difference(*this, other, with_spans).has_value();
 }
 
+// Keeps its own stack of open groups: deeply nested groups cannot overflow the call stack.
 TokenStream TokenStream::with_span(Span span) const {
-  Trees out;
-  out.reserve(size());
-  for (const auto& t : *this) {
+  struct Frame {
+    const TokenStream* source;
+    size_t next;
+    Delimiter delimiter;
+    Trees out;
+  };
+  std::vector<Frame> stack;
+  stack.push_back({this, 0, Delimiter::None, {}});
+  stack.back().out.reserve(size());
+  while (true) {
+    Frame& f = stack.back();
+    if (f.next == f.source->size()) {
+      if (stack.size() == 1) return TokenStream(std::move(f.out));
+      Group done(f.delimiter, TokenStream(std::move(f.out)), span);
+      stack.pop_back();
+      stack.back().out.push_back(std::move(done));
+      continue;
+    }
+    const TokenTree& t = (*f.source)[f.next++];
     if (auto* g = t.group()) {
-      out.push_back(Group(g->delimiter(), g->stream().with_span(span), span));
+      stack.push_back({&g->stream(), 0, g->delimiter(), {}});
+      stack.back().out.reserve(g->stream().size());
     } else {
       TokenTree c = t;
       c.set_span(span);
-      out.push_back(std::move(c));
+      f.out.push_back(std::move(c));
     }
   }
-  return TokenStream(std::move(out));
 }
 
 // ---- Ident -------------------------------------------------------------------------------

@@ -34,6 +34,34 @@ TEST(TokenStream, DeepNestingIsTornDownWithoutRecursion) {
   EXPECT_EQ(ts.to_string().size(), 400000u);
 }
 
+TEST(TokenStream, DeepNestingIsComparedAndRespannedWithoutRecursion) {
+  auto nest = [](Delimiter innermost, Span span) {
+    TokenStream ts{Ident::make("x", span)};
+    ts = TokenStream{Group(innermost, std::move(ts), span)};
+    for (int i = 0; i < 100000; ++i)
+      ts = TokenStream{Group(Delimiter::Bracket, std::move(ts), span)};
+    return ts;
+  };
+  TokenStream a = nest(Delimiter::Parenthesis, Span{1});
+  TokenStream b = nest(Delimiter::Parenthesis, Span{2});
+  EXPECT_TRUE(a.same_tokens(b, false));
+  EXPECT_FALSE(a.same_tokens(b, true));
+  EXPECT_FALSE(a.same_tokens(nest(Delimiter::Brace, Span{1}), false));
+  EXPECT_TRUE(a.with_span(Span{2}).same_tokens(b, true));
+}
+
+TEST(TokenStream, SameTokensComparesSpansOfGroupsAndLeaves) {
+  Span s1{1}, s2{2};
+  TokenStream a{Group(Delimiter::Parenthesis, {Ident::make("x", s1)}, s1, s1, s1)};
+  TokenStream close_differs{Group(Delimiter::Parenthesis, {Ident::make("x", s1)}, s1, s2, s1)};
+  TokenStream leaf_differs{Group(Delimiter::Parenthesis, {Ident::make("x", s2)}, s1, s1, s1)};
+  EXPECT_TRUE(a.same_tokens(close_differs, false));
+  EXPECT_FALSE(a.same_tokens(close_differs, true));
+  EXPECT_FALSE(a.same_tokens(leaf_differs, true));
+  EXPECT_TRUE(a.same_tokens(a.with_span(s1), true));
+  EXPECT_FALSE(a.same_tokens(TokenStream{Group(Delimiter::Parenthesis, {})}, false));
+}
+
 TEST(Ident, RawAndComparison) {
   Ident raw = Ident::make("r#match");
   EXPECT_TRUE(raw.is_raw());
