@@ -1,0 +1,39 @@
+#pragma once
+
+// The fuzz targets' work on one input, shared by the libFuzzer drivers (fuzz/driver.cc) and
+// by the regression test that replays kept inputs (tests/host/fuzz_regression_test.cc).
+//
+// A run returns a one-line summary of how the input ended ("tokens", "lex error: ...",
+// "compile errors: <first message>", "panic: <message>" ...). A broken invariant (a span
+// the host never handed out, output that does not decode, a rendering that does not lex
+// back to the same tokens) aborts with a message; the sanitizers catch everything else.
+
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "platform/tokens/token.h"
+
+namespace quorvel::fuzz {
+
+struct Target {
+  std::string_view name;
+  std::string (*run)(std::string_view input);
+};
+
+// Every target, by name: lexer, parser, wire, then the nine macros by entry name.
+std::span<const Target> all_targets();
+const Target* find_target(std::string_view name);
+
+// Shared checks of the targets.
+[[noreturn]] void fail(std::string_view what, std::string_view detail);
+// Every span in `tokens` (groups: open, close, whole) is below `limit`.
+void check_spans(const TokenStream& tokens, size_t limit, std::string_view what);
+
+std::string run_lexer(std::string_view input);
+std::string run_parser(std::string_view input);
+std::string run_wire(std::string_view input);
+template <uint8_t Macro>
+std::string run_macro(std::string_view input);
+
+}  // namespace quorvel::fuzz
