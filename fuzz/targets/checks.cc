@@ -31,4 +31,14 @@ void check_spans(const TokenStream& tokens, size_t limit, std::string_view what)
   }
 }
 
+std::string checked_message(const SpannedError& error, size_t limit) {
+  if (error.entries().empty()) fail("an error without messages", error.debug());
+  for (const SpannedError::Entry& e : error.entries()) {
+    if (e.start.id >= limit || e.end.id >= limit) {
+      fail("an error at a span that was never handed out", error.debug());
+    }
+  }
+  return error.entries().front().message;
+}
+
 }  // namespace quorvel::fuzz

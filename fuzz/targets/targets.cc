@@ -7,6 +7,7 @@ namespace quorvel::fuzz {
 namespace {
 constexpr std::array kTargets{
     Target{"lexer", run_lexer},
+    Target{"parser", run_parser},
 };
 }  // namespace
 

@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/tokens/result.h"
 #include "platform/tokens/token.h"
 
 namespace quorvel::fuzz {
@@ -29,6 +30,8 @@ const Target* find_target(std::string_view name);
 [[noreturn]] void fail(std::string_view what, std::string_view detail);
 // Every span in `tokens` (groups: open, close, whole) is below `limit`.
 void check_spans(const TokenStream& tokens, size_t limit, std::string_view what);
+// The first message of an error that has messages and spans below `limit`.
+std::string checked_message(const SpannedError& error, size_t limit);
 
 std::string run_lexer(std::string_view input);
 std::string run_parser(std::string_view input);
