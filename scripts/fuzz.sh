@@ -26,13 +26,34 @@ if [ ${#targets[@]} -eq 0 ]; then
   for bin in "$build"/fuzz/fuzz_*; do targets+=("${bin##*/fuzz_}"); done
 fi
 
-# Seeds: every fixture of the tests and examples, and the target's kept regressions.
-seed_files() {
-  local target="$1"
+# Seeds: every fixture of the tests and examples (for the wire target: the wire buffers
+# of the macro targets' calls on them), and the target's kept regressions.
+fixtures() {
   find "$root/tests/expand" -name input.rs 2>/dev/null
   find "$root/tests/platform" -path '*/corpus/*.rs' 2>/dev/null
   find "$root/examples" -name '*.rs' 2>/dev/null
+}
+seed_files() {
+  local target="$1"
+  if [ "$target" = wire ]; then
+    find "$build/seeds/wire-buffers" -type f
+  else
+    fixtures
+  fi
   find "$root/tests/fuzz-regressions/$target" -type f 2>/dev/null
+}
+wire_buffers() {
+  local dir="$build/seeds/wire-buffers" fixture_dir="$build/seeds/fixtures" n=0
+  rm -rf "$dir" "$fixture_dir"
+  mkdir -p "$dir" "$fixture_dir"
+  while IFS= read -r f; do
+    n=$((n + 1))
+    cp "$f" "$fixture_dir/$n-$(basename "$f")"
+  done < <(fixtures)
+  for bin in "$build"/fuzz/fuzz_*; do
+    [ "$bin" = "$build/fuzz/fuzz_wire" ] && continue
+    QUORVEL_FUZZ_WIRE_OUT="$dir" "$bin" -runs=0 "$fixture_dir" >/dev/null 2>&1 || true
+  done
 }
 
 run_target() {
@@ -69,6 +90,7 @@ summary() {
   printf '%-22s execs %-10s cov %-6s ft %-7s %s\n' "$target" "${execs:-?}" "${cov:-?}" "${ft:-?}" "$result"
 }
 
+case " ${targets[*]} " in *" wire "*) wire_buffers ;; esac
 echo "fuzzing ${#targets[@]} targets, $seconds s each, $jobs at once"
 declare -A pids
 for target in "${targets[@]}"; do

@@ -8,6 +8,7 @@
 // the host never handed out, output that does not decode, a rendering that does not lex
 // back to the same tokens) aborts with a message; the sanitizers catch everything else.
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -20,6 +21,7 @@ namespace quorvel::fuzz {
 struct Target {
   std::string_view name;
   std::string (*run)(std::string_view input);
+  int macro = -1;  // the macro's index in the macro table, for a macro target
 };
 
 // Every target, by name: lexer, parser, wire, then the nine macros by entry name.
@@ -32,6 +34,14 @@ const Target* find_target(std::string_view name);
 void check_spans(const TokenStream& tokens, size_t limit, std::string_view what);
 // The first message of an error that has messages and spans below `limit`.
 std::string checked_message(const SpannedError& error, size_t limit);
+
+// Calls the C entry point with `buffer` and checks its answer: it decodes, a malformed
+// buffer (`well_formed` false) is refused, output spans are below `span_limit`.
+std::string call_entry_point(std::string_view buffer, size_t span_limit, bool well_formed);
+// The wire buffer of a macro target's input (arguments and item found in the lexed text),
+// none when the text does not lex; `span_limit` gets the number of spans handed out.
+std::optional<std::string> macro_call_buffer(uint8_t macro, std::string_view input,
+                                             size_t* span_limit);
 
 std::string run_lexer(std::string_view input);
 std::string run_parser(std::string_view input);
