@@ -71,8 +71,11 @@ std::optional<TokenDifference> first_difference(const TokenStream& expected,
     ++f.next;
     if (!same_head(ta, tb, with_spans)) {
       TokenDifference d{ta.span(), tb.span(), show(ta), show(tb)};
-      if (ta.same_token(tb, false) ||
-          (ta.is_group() && tb.is_group() && ta.group()->delimiter() == tb.group()->delimiter())) {
+      // Groups are told apart by their heads alone: comparing them whole would come back
+      // here for two groups with different delimiters, without end.
+      bool same_group_head = ta.is_group() && tb.is_group() &&
+                             ta.group()->delimiter() == tb.group()->delimiter();
+      if (same_group_head || (!ta.is_group() && ta.same_token(tb, false))) {
         d.expected += " with its own span";
         d.actual += " with another span";
       }

@@ -60,6 +60,9 @@ TEST(TokenStream, SameTokensComparesSpansOfGroupsAndLeaves) {
   EXPECT_FALSE(a.same_tokens(leaf_differs, true));
   EXPECT_TRUE(a.same_tokens(a.with_span(s1), true));
   EXPECT_FALSE(a.same_tokens(TokenStream{Group(Delimiter::Parenthesis, {})}, false));
+  EXPECT_FALSE(
+      a.same_tokens(TokenStream{Group(Delimiter::Bracket, {Ident::make("x", s1)})}, false));
+  EXPECT_FALSE(TokenTree(a[0]).same_token(Group(Delimiter::Brace, {Ident::make("x", s1)}), true));
 }
 
 TEST(Ident, RawAndComparison) {
