@@ -73,10 +73,13 @@ std::optional<CfgAttr> cfg_attr(const TokenStream& attr) {
   return c;
 }
 
-TokenStream make_attr(const TokenStream& like, TokenStream contents) {
-  const Group& g = *like[1].group();
-  return TokenStream{like[0], Group(Delimiter::Bracket, std::move(contents), g.span_open(),
-                                    g.span_close(), g.span())};
+// `#[contents]` for an attribute that `cfg_attr` expanded: as the compiler does, the new
+// attribute is placed where its contents are written, so that its macro call site (the
+// `#`) is the start of its path.
+TokenStream make_attr(TokenStream contents) {
+  Span at = contents[0].span();
+  return TokenStream{Punct('#', Spacing::Alone, at),
+                     Group(Delimiter::Bracket, std::move(contents), at)};
 }
 
 // Expands `cfg_attr` in place and evaluates `cfg`; false when the attributes configure
@@ -91,7 +94,7 @@ bool configure_attrs(std::vector<TokenStream>& attrs) {
       }
       std::vector<TokenStream> expanded;
       if (*holds) {
-        for (auto& a : c->attrs) expanded.push_back(make_attr(attrs[k], std::move(a)));
+        for (auto& a : c->attrs) expanded.push_back(make_attr(std::move(a)));
       }
       attrs.erase(attrs.begin() + k);
       attrs.insert(attrs.begin() + k, expanded.begin(), expanded.end());

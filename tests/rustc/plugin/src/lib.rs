@@ -19,6 +19,25 @@ fn not_an_impl_block() {}
 #[derive(Clone, quorvel_macros::Var)]
 struct TwoFields(u8, u8);
 
+// The derive sees its variants configured: the first variant with data is configured out,
+// so the error is at the second.
+#[derive(quorvel_macros::VerevConvert)]
+#[verev(via = i32)]
+enum ConfiguredVariants {
+    A,
+    #[cfg(any())]
+    B(u8),
+    #[cfg_attr(unix, allow(unused))]
+    C(u8),
+}
+
+#[cfg_attr(all(), itest(configured))]
+fn configured_attribute() {}
+
+#[cfg(feature = "never-set")]
+#[itest(configured_out)]
+fn configured_out() {}
+
 mod nested {
     #[quorvel_macros::itest(inner)]
     fn in_module() {}
