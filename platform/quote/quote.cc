@@ -16,7 +16,17 @@ constexpr int kMaxTemplateDepth = 256;
 
 [[noreturn]] void fail(const std::string& message) { throw Panic("quote: " + message); }
 
-bool is_hash(const TokenTree& t) { return t.is_punct('#'); }
+// What `s[i]` starts: the one place that reads the template's `#` rule.
+enum class Mark { None, Escape, Variable, Repetition };
+
+Mark mark_at(const TokenStream& s, size_t i) {
+  if (!s[i].is_punct('#') || i + 1 == s.size()) return Mark::None;
+  const TokenTree& next = s[i + 1];
+  if (next.is_punct('#')) return Mark::Escape;
+  if (next.is_ident()) return Mark::Variable;
+  if (next.is_group(Delimiter::Parenthesis)) return Mark::Repetition;
+  return Mark::None;
+}
 
 }  // namespace
 
@@ -62,27 +72,27 @@ class QuoteExpander {
     size_t i = 0;
     while (i < n) {
       const TokenTree& t = tmpl[i];
-      if (is_hash(t) && i + 1 < n) {
-        const TokenTree& next = tmpl[i + 1];
-        if (is_hash(next)) {  // `##`: one `#`, whatever follows
+      switch (mark_at(tmpl, i)) {
+        case Mark::Escape:  // `##`: one `#`, whatever follows
           level.start(i);
-          level.push(next);
+          level.push(tmpl[i + 1]);
           i += 2;
           continue;
-        }
-        if (const Ident* name = next.ident()) {
+        case Mark::Variable: {
+          const Ident& name = *tmpl[i + 1].ident();
           level.start(i);
           level.begin_interpolation();
-          emit(level, *values[lookup(*name)], *name);
+          emit(level, *values[lookup(name)], name);
           i += 2;
           continue;
         }
-        if (const Group* body = next.group(); body && body->delimiter() == Delimiter::Parenthesis) {
+        case Mark::Repetition:
           level.start(i);
           level.begin_interpolation();
           i = repeat(level, tmpl, i, values, depth);
           continue;
-        }
+        case Mark::None:
+          break;
       }
       if (const Group* g = t.group()) {
         std::optional<Trees> inner = expand(g->stream(), values, depth + 1);
@@ -216,8 +226,11 @@ class QuoteExpander {
     for (size_t r = 0; r < rounds; ++r) {
       if (r > 0 && separator) level.push(*separator);
       for (size_t k : walked) round[k] = &std::get<QuoteValue::List>(values[k]->v_)[r];
-      std::optional<Trees> out = expand(body, round, depth + 1);
-      for (const TokenTree& t : out ? *out : body.trees()) level.push(t);
+      if (std::optional<Trees> out = expand(body, round, depth + 1)) {
+        for (TokenTree& t : *out) level.push(std::move(t));
+      } else {
+        for (const TokenTree& t : body) level.push(t);
+      }
     }
     return after;
   }
@@ -229,19 +242,16 @@ class QuoteExpander {
     for (size_t w = 0; w < work.size(); ++w) {
       const TokenStream& s = *work[w];
       for (size_t i = 0; i < s.size(); ++i) {
-        if (is_hash(s[i]) && i + 1 < s.size()) {
-          if (is_hash(s[i + 1])) {
-            ++i;
-            continue;
-          }
-          if (const Ident* name = s[i + 1].ident()) {
-            size_t k = lookup(*name);
-            bool seen = false;
-            for (size_t f : found) seen = seen || f == k;
-            if (!seen) found.push_back(k);
-            ++i;
-            continue;
-          }
+        Mark mark = mark_at(s, i);
+        if (mark == Mark::Variable) {
+          size_t k = lookup(*s[i + 1].ident());
+          bool seen = false;
+          for (size_t f : found) seen = seen || f == k;
+          if (!seen) found.push_back(k);
+        }
+        if (mark == Mark::Escape || mark == Mark::Variable) {
+          ++i;
+          continue;
         }
         if (const Group* g = s[i].group()) work.push_back(&g->stream());
       }

@@ -45,7 +45,8 @@
 // The `#` character. `#` followed by an identifier interpolates and `#(` starts a repetition;
 // any other `#` is itself, so attributes are written directly: `#[no_mangle]`,
 // `#[cfg(target_os = "linux")]`, `#![allow(unused)]`. `##` writes one `#` whatever follows:
-// `##name` gives the tokens `#` `name`.
+// `##name` gives the tokens `#` `name`. A `#` inside a literal (`r#"..."#`, `'#'`) is text.
+// A lifetime is interpolated whole, as a stream `'a`: the template cannot write `'#a`.
 //
 // Spans. Every token the template makes (and every token made from a string, integer or bool
 // value) carries the macro call site; with `quote_spanned` it carries the given span.

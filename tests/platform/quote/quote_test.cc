@@ -174,10 +174,10 @@ TEST(Quote, InterpolatesInsideNestedGroups) {
 
 TEST(Quote, AttributesAndInnerAttributesAreWrittenDirectly) {
   expect_tokens(quote(R"(#![allow(unused)] #[doc(hidden)] #[no_mangle] #[cfg(target_os = "linux")]
-                         fn #f() {})",
+                         fn #f() { let s = r#"var #x = '#';"#; })",
                       {{"f", Ident::make("init")}}),
                 R"(#![allow(unused)] #[doc(hidden)] #[no_mangle] #[cfg(target_os = "linux")]
-                   fn init() {})");
+                   fn init() { let s = r#"var #x = '#';"#; })");
 }
 
 TEST(Quote, DoubleHashWritesOneHash) {
