@@ -1,6 +1,8 @@
 #include "platform/lex/lexer.h"
 
+#include <initializer_list>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/lex/char_classes.h"
@@ -22,6 +24,13 @@ struct SpanSource {
   Span fixed;
 };
 
+// Joins message pieces (GCC 12 warns falsely on chains of `"..." + std::string`).
+std::string concat(std::initializer_list<std::string_view> parts) {
+  std::string out;
+  for (std::string_view p : parts) out += p;
+  return out;
+}
+
 bool cannot_be_raw(std::string_view name) {
   return name == "_" || name == "crate" || name == "self" || name == "super" || name == "Self";
 }
@@ -32,7 +41,7 @@ class Lexer {
 
   // Runs to the end of the text; on failure `failure_` holds the error.
   bool run(TokenStream& out) {
-    stack_.push_back(Frame{Delimiter::None, 0, Span{}, {}});
+    stack_.push_back(Frame{Delimiter::None, 0, Span{}, 0});
     for (;;) {
       if (!skip_trivia()) return false;
       if (c_.eof()) break;
@@ -41,7 +50,7 @@ class Lexer {
     if (stack_.size() > 1) {
       return fail("this file contains an unclosed delimiter", c_.text().size());
     }
-    out = TokenStream(std::move(stack_.back().trees));
+    out = TokenStream(std::move(pending_));
     return true;
   }
 
@@ -74,7 +83,7 @@ class Lexer {
     Delimiter delimiter;
     size_t open_offset;
     Span open;
-    TokenStream::Trees trees;
+    size_t first;  // the group's first tree in `pending_`
   };
 
   bool fail(std::string message, size_t offset) {
@@ -90,7 +99,16 @@ class Lexer {
     if (!spans_.map) return spans_.fixed;
     return spans_.map->add(positions_.at(offset));
   }
-  void push(TokenTree tree) { stack_.back().trees.push_back(std::move(tree)); }
+  // The trees of every open group are kept in one vector, so that a group's trees are
+  // moved once into a vector of their exact size when it closes.
+  void push(TokenTree tree) { pending_.push_back(std::move(tree)); }
+  TokenStream::Trees take_trees(size_t first) {
+    auto from = pending_.begin() + static_cast<std::ptrdiff_t>(first);
+    TokenStream::Trees trees(std::make_move_iterator(from),
+                             std::make_move_iterator(pending_.end()));
+    pending_.erase(from, pending_.end());
+    return trees;
+  }
 
   // Whitespace and comments; doc comments become attribute tokens.
   bool skip_trivia() {
@@ -120,7 +138,8 @@ class Lexer {
     Span span = span_at(start);
     push(Punct('#', Spacing::Alone, span));
     if (comment.style == DocStyle::Inner) push(Punct('!', Spacing::Alone, span));
-    std::string lit = "\"" + escape_debug(comment.text, /*escape_single_quote=*/true) + "\"";
+    std::string lit =
+        concat({"\"", escape_debug(comment.text, /*escape_single_quote=*/true), "\""});
     TokenStream inner{Ident::unchecked("doc", false, span), Punct('=', Spacing::Alone, span),
                       Literal::from_text(lit, span)};
     push(Group(Delimiter::Bracket, std::move(inner), span, span, span));
@@ -190,7 +209,7 @@ class Lexer {
 
   bool open(Delimiter d, size_t start) {
     c_.bump();
-    stack_.push_back(Frame{d, start, span_at(start), {}});
+    stack_.push_back(Frame{d, start, span_at(start), pending_.size()});
     return true;
   }
 
@@ -207,7 +226,7 @@ class Lexer {
     Frame f = std::move(stack_.back());
     stack_.pop_back();
     Span close_span = span_at(start);
-    push(Group(d, TokenStream(std::move(f.trees)), f.open, close_span, f.open));
+    push(Group(d, TokenStream(take_trees(f.first)), f.open, close_span, f.open));
     return true;
   }
 
@@ -222,11 +241,11 @@ class Lexer {
     c_.eat_while(is_id_continue);
     char32_t next = c_.first();
     if (next == '#' || next == '"' || next == '\'') {
-      return fail("prefix `" + std::string(c_.slice(start)) + "` is unknown", start);
+      return fail(concat({"prefix `", c_.slice(start), "` is unknown"}), start);
     }
     if (is_emoji_char(next)) return invalid_ident(start);
     std::string_view text = c_.slice(start);
-    push(Ident::unchecked(nfc_identifier(text), false, span_at(start)));
+    push(Ident::unchecked(name_text(text), false, span_at(start)));
     return true;
   }
 
@@ -236,7 +255,7 @@ class Lexer {
         [](char32_t ch) { return is_id_continue(ch) || is_emoji_char(ch) || ch == 0x200D; });
     std::string_view text = c_.slice(start);
     if (text == "\xF0\x9F\xA6\x80") return fail("Ferris cannot be used as an identifier", start);
-    return fail("identifiers cannot contain emoji: `" + std::string(text) + "`", start);
+    return fail(concat({"identifiers cannot contain emoji: `", text, "`"}), start);
   }
 
   bool raw_ident(size_t start) {
@@ -245,9 +264,11 @@ class Lexer {
     size_t name_start = c_.pos();
     c_.bump();
     c_.eat_while(is_id_continue);
-    std::string name = nfc_identifier(c_.slice(name_start));
-    if (cannot_be_raw(name)) return fail("`" + name + "` cannot be a raw identifier", start);
-    push(Ident::unchecked(name, true, span_at(start)));
+    Text name = name_text(c_.slice(name_start));
+    if (cannot_be_raw(name.view())) {
+      return fail(concat({"`", name.view(), "` cannot be a raw identifier"}), start);
+    }
+    push(Ident::unchecked(std::move(name), true, span_at(start)));
     return true;
   }
 
@@ -273,22 +294,35 @@ class Lexer {
       c_.set_pos(start);
       return literal(scan_quoted(c_, QuoteKind::Char, start), start);
     }
-    std::string name = nfc_identifier(c_.slice(name_start));
-    if (raw && cannot_be_raw(name)) return fail("`" + name + "` cannot be a raw lifetime", start);
+    Text name = name_text(c_.slice(name_start));
+    if (raw && cannot_be_raw(name.view())) {
+      return fail(concat({"`", name.view(), "` cannot be a raw lifetime"}), start);
+    }
     if (!raw && c_.first() == '#' && !starts_with_number) {
-      return fail("prefix `'" + name + "` is unknown", start);
+      return fail(concat({"prefix `'", name.view(), "` is unknown"}), start);
     }
     if (starts_with_number) return fail("lifetimes cannot start with a number", start);
     Span span = span_at(start);
     push(Punct('\'', Spacing::Joint, span));
-    push(Ident::unchecked(name, raw, span));
+    push(Ident::unchecked(std::move(name), raw, span));
     return true;
+  }
+
+  // The shared text of an identifier, NFC-normalized: one copy per distinct name.
+  Text name_text(std::string_view source_text) {
+    auto it = names_.find(source_text);
+    if (it != names_.end()) return it->second;
+    Text text(nfc_identifier(source_text));
+    names_.emplace(source_text, text);
+    return text;
   }
 
   Cursor c_;
   PositionTracker positions_;
+  std::unordered_map<std::string_view, Text> names_;  // keys view the source text
   SpanSource spans_;
   std::vector<Frame> stack_;
+  TokenStream::Trees pending_;
   LexFailure failure_;
 };
 

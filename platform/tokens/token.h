@@ -104,8 +104,8 @@ class Ident {
   // Throws Panic "`{text}` is not a valid identifier" for a text that is no identifier.
   static Ident make(std::string_view text, Span span = Span::call_site());
   // No validation: for the lexer, which has checked the text already.
-  static Ident unchecked(std::string_view name, bool raw, Span span) {
-    return Ident(Text(name), raw, span);
+  static Ident unchecked(Text name, bool raw, Span span) {
+    return Ident(std::move(name), raw, span);
   }
 
   // The name without `r#`.
