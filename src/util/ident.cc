@@ -3,6 +3,8 @@
 #include <array>
 #include <string>
 
+#include "platform/quote/quote.h"
+
 namespace quorvel::util {
 
 namespace {
@@ -31,25 +33,7 @@ Ident safe_ident(std::string_view text) {
 Literal c_str(std::string_view text) { return Literal::c_string(text); }
 
 TokenStream class_name_obj(const Ident& class_name) {
-  auto colons = [](TokenStream& ts) {
-    ts.push(Punct(':', Spacing::Joint));
-    ts.push(Punct(':'));
-  };
-  TokenStream ts;
-  ts.push(Punct('<'));
-  ts.push(class_name);
-  ts.push(Ident::make("as"));
-  colons(ts);
-  ts.push(Ident::make("quorvel"));
-  colons(ts);
-  ts.push(Ident::make("obj"));
-  colons(ts);
-  ts.push(Ident::make("VerevClass"));
-  ts.push(Punct('>'));
-  colons(ts);
-  ts.push(Ident::make("class_name"));
-  ts.push(Group(Delimiter::Parenthesis, {}));
-  return ts;
+  return quote("<#class as ::quorvel::obj::VerevClass>::class_name()", {{"class", class_name}});
 }
 
 }  // namespace quorvel::util

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "platform/quote/quote.h"
+
 #include "src/util/error.h"
 #include "src/util/ident.h"
 
@@ -32,13 +34,7 @@ parse::Function parse_signature(TokenStream tokens) {
 
 TokenStream make_signature_tuple_type(const TokenStream& return_type,
                                       const std::vector<parse::Type>& param_types) {
-  TokenStream inner = return_type;
-  inner.push(Punct(','));
-  for (size_t i = 0; i < param_types.size(); ++i) {
-    if (i) inner.push(Punct(','));
-    inner.extend(param_types[i].tokens);
-  }
-  return TokenStream{Group(Delimiter::Parenthesis, std::move(inner))};
+  return quote("(#ret, #(#params),*)", {{"ret", return_type}, {"params", param_types}});
 }
 
 // ---- Tokens and paths ---------------------------------------------------------------------
