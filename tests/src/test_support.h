@@ -66,6 +66,13 @@ inline Pos caret(std::string_view marker) {
   return Pos{1, static_cast<uint32_t>(marker.find('^') + 1)};
 }
 
+// The place of `needle` in the one-line `text`.
+inline Pos at(std::string_view text, std::string_view needle) {
+  size_t i = text.find(needle);
+  EXPECT_NE(i, std::string_view::npos) << "`" << needle << "` not in `" << text << "`";
+  return Pos{1, static_cast<uint32_t>(i + 1)};
+}
+
 inline constexpr Pos kCallSite{0, 0};
 
 inline std::string panic_message(const std::function<void()>& f) {
