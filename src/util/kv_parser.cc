@@ -205,25 +205,28 @@ Result<std::optional<Ident>> KvParser::handle_alone_with_span(std::string_view k
   return std::optional<Ident>(std::move(entry->key));
 }
 
-Result<std::optional<Ident>> KvParser::handle_ident(std::string_view key) {
+Result<std::optional<KvValue>> KvParser::take_value(std::string_view key, std::string_view what) {
   std::optional<KvEntry> entry = take(key);
-  if (!entry) return std::optional<Ident>();
+  if (!entry) return std::optional<KvValue>();
   if (!entry->value) {
-    return bail_fn("expected `" + entry->key.to_string() + "` to be followed by `= identifier`",
-                   entry->key);
+    return bail_fn(
+        "expected `" + entry->key.to_string() + "` to be followed by `= " + std::string(what) + "`",
+        entry->key);
   }
-  TRY(Ident id, entry->value->ident());
+  return std::move(entry->value);
+}
+
+Result<std::optional<Ident>> KvParser::handle_ident(std::string_view key) {
+  TRY(std::optional<KvValue> value, take_value(key, "identifier"));
+  if (!value) return std::optional<Ident>();
+  TRY(Ident id, value->ident());
   return std::optional<Ident>(std::move(id));
 }
 
 Result<std::optional<TokenStream>> KvParser::handle_expr(std::string_view key) {
-  std::optional<KvEntry> entry = take(key);
-  if (!entry) return std::optional<TokenStream>();
-  if (!entry->value) {
-    return bail_fn("expected `" + entry->key.to_string() + "` to be followed by `= expression`",
-                   entry->key);
-  }
-  return std::optional<TokenStream>(entry->value->expr());
+  TRY(std::optional<KvValue> value, take_value(key, "expression"));
+  if (!value) return std::optional<TokenStream>();
+  return std::optional<TokenStream>(value->expr());
 }
 
 namespace {

@@ -105,6 +105,8 @@ class KvParser {
  private:
   KvParser(std::vector<KvEntry> entries, Span attr_span);
   std::optional<KvEntry> take(std::string_view key);
+  // The value of `key`; written without one: "expected `{key}` to be followed by `= {what}`".
+  Result<std::optional<KvValue>> take_value(std::string_view key, std::string_view what);
 
   // Keys by their text as written (`r#type` is not `type`); taken keys become empty slots.
   std::vector<std::optional<KvEntry>> entries_;

@@ -27,18 +27,9 @@ std::string join(const std::vector<std::string_view>& names) {
 
 }  // namespace
 
-std::string_view delimiter_opening_char(Delimiter delimiter) {
-  switch (delimiter) {
-    case Delimiter::Parenthesis:
-      return "(";
-    case Delimiter::Brace:
-      return "{";
-    case Delimiter::Bracket:
-      return "[";
-    case Delimiter::None:
-      return "\u00d8";
-  }
-  return "\u00d8";
+std::string delimiter_opening_char(Delimiter delimiter) {
+  char open = delimiter_open(delimiter);
+  return open ? std::string(1, open) : "\u00d8";
 }
 
 Result<std::optional<ListParser>> ListParser::new_from_kv(KvParser& parser, std::string_view key,
@@ -56,8 +47,8 @@ Result<ListParser> ListParser::new_from_tree(const TokenTree& tree, Delimiter de
   const Group* group = tree.group();
   if (!group) return bail_fn("expected list of items", tree);
   if (group->delimiter() != delimiter) {
-    return bail_fn("expected `" + std::string(delimiter_opening_char(delimiter)) + "`, got `" +
-                       std::string(delimiter_opening_char(group->delimiter())) + "`",
+    return bail_fn("expected `" + delimiter_opening_char(delimiter) + "`, got `" +
+                       delimiter_opening_char(group->delimiter()) + "`",
                    group->span_open());
   }
   const TokenStream& tokens = group->stream();

@@ -11,6 +11,7 @@
 //   }
 
 #include <optional>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -22,7 +23,7 @@
 namespace quorvel::util {
 
 // The character that opens a group of that delimiter; `Ø` for an invisible group.
-std::string_view delimiter_opening_char(Delimiter delimiter);
+std::string delimiter_opening_char(Delimiter delimiter);
 
 class ListParser {
  public:

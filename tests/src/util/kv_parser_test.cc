@@ -5,33 +5,16 @@
 #include <string>
 
 #include "src/util/list_parser.h"
-#include "tests/src/test_support.h"
+#include "tests/src/util/attr_fixture.h"
 
 namespace quorvel::util {
 namespace {
 
+using testing::Attr;
 using testing::caret;
+using testing::expect_error;
 using testing::kCallSite;
 using testing::Source;
-
-// The attribute text is the start of line 1, before `struct S;`.
-struct Attr {
-  explicit Attr(std::string_view attr, std::string_view name)
-      : source(std::string(attr) + " struct S;"), item(source.item()) {
-    Result<std::optional<KvParser>> r = KvParser::parse(item.attributes(), name);
-    if (r) {
-      parser = std::move(*r);
-    } else {
-      error = r.error();
-    }
-  }
-  testing::Pos pos(Span s) const { return source.pos(s); }
-
-  Source source;
-  parse::Item item;
-  std::optional<KvParser> parser;
-  std::optional<SpannedError> error;
-};
 
 // `key` or `key=value` per entry, `; ` between them.
 std::string render(const KvParser& parser) {
@@ -42,14 +25,6 @@ std::string render(const KvParser& parser) {
     if (e->value) out += "=" + e->value->tokens().to_string();
   }
   return out;
-}
-
-void expect_error(const SpannedError& e, const Source& source, std::string_view message,
-                  testing::Pos at) {
-  ASSERT_EQ(e.entries().size(), 1u);
-  EXPECT_EQ(e.entries()[0].message, message);
-  EXPECT_EQ(source.pos(e.entries()[0].start), at);
-  EXPECT_EQ(source.pos(e.entries()[0].end), at);
 }
 
 TEST(KvParser, ReadsKeysAndValuesInWrittenOrder) {

@@ -4,24 +4,23 @@
 
 #include <string>
 
-#include "tests/src/test_support.h"
+#include "tests/src/util/attr_fixture.h"
 
 namespace quorvel::util {
 namespace {
 
+using testing::Attr;
 using testing::caret;
-using testing::Source;
+using testing::expect_error;
 
 // `#[x(<args>)] struct S;`, its parser, and the list of key `k`.
-struct List {
+struct List : Attr {
   explicit List(std::string_view args, Delimiter delimiter = Delimiter::Parenthesis)
-      : source("#[x(" + std::string(args) + ")] struct S;"), item(source.item()) {
-    Result<std::optional<KvParser>> p = KvParser::parse(item.attributes(), "x");
-    if (!p || !*p) {
+      : Attr("#[x(" + std::string(args) + ")]", "x") {
+    if (!parser) {
       ADD_FAILURE() << "no parser";
       return;
     }
-    parser = std::move(**p);
     Result<std::optional<ListParser>> r =
         delimiter == Delimiter::Parenthesis ? parser->handle_list("k") : parser->handle_array("k");
     if (r) {
@@ -30,21 +29,9 @@ struct List {
       error = r.error();
     }
   }
-  testing::Pos pos(Span s) const { return source.pos(s); }
 
-  Source source;
-  parse::Item item;
-  std::optional<KvParser> parser;
   std::optional<ListParser> list;
-  std::optional<SpannedError> error;
 };
-
-void expect_error(const SpannedError& e, const Source& source, std::string_view message,
-                  testing::Pos at) {
-  ASSERT_EQ(e.entries().size(), 1u);
-  EXPECT_EQ(e.entries()[0].message, message);
-  EXPECT_EQ(source.pos(e.entries()[0].start), at);
-}
 
 // The elements left, `|` between them.
 std::string drain(ListParser& list) {
