@@ -51,6 +51,45 @@ TEST(Lexer, FragmentErrorIsAtTheSpan) {
   EXPECT_EQ(r.error().entries()[0].message, "unexpected closing delimiter: `)`");
 }
 
+// The first token's text and position.
+struct FirstToken {
+  const char* text;
+  SourcePos at;
+};
+
+TEST(Lexer, ShebangLineIsSkippedUnlessAnAttributeFollows) {
+  struct Case {
+    const char* source;
+    FirstToken first;
+    size_t trees;
+  };
+  const Case cases[] = {
+      {"#!/usr/bin/env run\nfn main() {}", {"fn", {2, 1}}, 4},
+      {"\xEF\xBB\xBF#!/bin/sh\nx", {"x", {2, 1}}, 1},
+      {"#![allow(x)] fn", {"#", {1, 1}}, 4},
+      {"#!\n  [x]", {"#", {1, 1}}, 3},
+      {"#! /* c */ // d\n [x]", {"#", {1, 1}}, 3},
+      {"#!/// doc\n[x]", {"[x]", {2, 1}}, 1},
+  };
+  for (const Case& c : cases) {
+    SourceMap spans;
+    TokenStream ts = lex_ok(c.source, spans);
+    ASSERT_EQ(ts.size(), c.trees) << c.source;
+    EXPECT_EQ(ts[0].to_string(), c.first.text) << c.source;
+    EXPECT_EQ(spans.pos(ts[0].span()), c.first.at) << c.source;
+  }
+}
+
+TEST(Lexer, ColumnsCountCharactersAfterByteOrderMarkAndCrlf) {
+  SourceMap spans;
+  TokenStream ts = lex_ok("\xEF\xBB\xBF\xC3\xA9\t\xE5\xAD\x97 \"a\r\nb\" z\r\n  w", spans);
+  ASSERT_EQ(ts.size(), 5u);
+  EXPECT_EQ(spans.pos(ts[1].span()), (SourcePos{1, 3}));
+  EXPECT_EQ(ts[2].to_string(), "\"a\nb\"");
+  EXPECT_EQ(spans.pos(ts[3].span()), (SourcePos{2, 4}));
+  EXPECT_EQ(spans.pos(ts[4].span()), (SourcePos{3, 3}));
+}
+
 TEST(Lexer, DeepNestingNeedsNoRecursion) {
   std::string text(100000, '[');
   text += std::string(100000, ']');

@@ -11,3 +11,4 @@ b"#;
 /** block
  doc */
 struct S;
+lonecr
