@@ -1,5 +1,7 @@
 #include "platform/lex/char_classes.h"
 
+#include "platform/tokens/escape.h"
+
 namespace quorvel {
 
 std::string shown_char(char32_t c) {
@@ -14,17 +16,9 @@ std::string shown_char(char32_t c) {
     default:
       break;
   }
-  static const char* hex = "0123456789abcdef";
-  std::string out = "\\u{";
-  bool started = false;
-  for (int shift = 20; shift >= 0; shift -= 4) {
-    unsigned d = (c >> shift) & 0xF;
-    if (d || started || shift == 0) {
-      out += hex[d];
-      started = true;
-    }
-  }
-  return out + "}";
+  std::string out;
+  append_unicode_escape(out, c);
+  return out;
 }
 
 }  // namespace quorvel

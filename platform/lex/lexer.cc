@@ -1,6 +1,5 @@
 #include "platform/lex/lexer.h"
 
-#include <initializer_list>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -23,13 +22,6 @@ struct SpanSource {
   SourceMap* map;
   Span fixed;
 };
-
-// Joins message pieces (GCC 12 warns falsely on chains of `"..." + std::string`).
-std::string concat(std::initializer_list<std::string_view> parts) {
-  std::string out;
-  for (std::string_view p : parts) out += p;
-  return out;
-}
 
 bool cannot_be_raw(std::string_view name) {
   return name == "_" || name == "crate" || name == "self" || name == "super" || name == "Self";

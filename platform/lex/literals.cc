@@ -75,25 +75,18 @@ LexCheck check_escape(Cursor& c, Escapes e, char32_t& value) {
       value = '"';
       return {};
     case 'x': {
-      char32_t h1 = c.first();
-      if (h1 == kEndOfText || (!is_hex(h1) && (h1 == '\'' || h1 == '"'))) {
-        return LexFailure{"numeric character escape is too short", at};
+      value = 0;
+      for (int k = 0; k < 2; ++k) {
+        char32_t h = c.first();
+        if (h == kEndOfText) return LexFailure{"numeric character escape is too short", at};
+        if (!is_hex(h)) {
+          return LexFailure{
+              concat({"invalid character in numeric character escape: `", shown_char(h), "`"}),
+              c.pos()};
+        }
+        value = value * 16 + static_cast<char32_t>(hex_value(h));
+        c.bump();
       }
-      if (!is_hex(h1)) {
-        return LexFailure{"invalid character in numeric character escape: `" + shown_char(h1) + "`",
-                          c.pos()};
-      }
-      c.bump();
-      char32_t h2 = c.first();
-      if (h2 == kEndOfText || (!is_hex(h2) && (h2 == '\'' || h2 == '"'))) {
-        return LexFailure{"numeric character escape is too short", at};
-      }
-      if (!is_hex(h2)) {
-        return LexFailure{"invalid character in numeric character escape: `" + shown_char(h2) + "`",
-                          c.pos()};
-      }
-      c.bump();
-      value = static_cast<char32_t>(hex_value(h1) * 16 + hex_value(h2));
       if (value > 0x7F && !e.bytes() && !e.cstr()) return LexFailure{"out of range hex escape", at};
       return {};
     }
@@ -115,10 +108,8 @@ LexCheck check_escape(Cursor& c, Escapes e, char32_t& value) {
           continue;
         }
         if (!is_hex(d)) {
-          if (d == kEndOfText || d == '\'' || d == '"') {
-            return LexFailure{"unterminated unicode escape", at};
-          }
-          return LexFailure{"invalid character in unicode escape: `" + shown_char(d) + "`",
+          if (d == kEndOfText) return LexFailure{"unterminated unicode escape", at};
+          return LexFailure{concat({"invalid character in unicode escape: `", shown_char(d), "`"}),
                             c.pos()};
         }
         if (++digits > 6) return LexFailure{"overlong unicode escape", at};
@@ -143,7 +134,7 @@ LexCheck check_escape(Cursor& c, Escapes e, char32_t& value) {
       }
       if (ch == kEndOfText) return LexFailure{"unterminated character literal", at};
       std::string what = e.bytes() ? "unknown byte escape: `" : "unknown character escape: `";
-      return LexFailure{what + shown_char(ch) + "`", ch_at};
+      return LexFailure{concat({what, shown_char(ch), "`"}), ch_at};
     }
   }
 }
@@ -166,7 +157,8 @@ LexCheck check_contents(std::string_view text, size_t begin, size_t end, QuoteKi
         return LexFailure{"bare CR not allowed in string, use `\\r` instead", at};
       }
       if (e.single() && (ch == '\n' || ch == '\t' || ch == '\'')) {
-        return LexFailure{"character constant must be escaped: `" + shown_char(ch) + "`", at};
+        return LexFailure{concat({"character constant must be escaped: `", shown_char(ch), "`"}),
+                          at};
       }
       if (e.bytes() && ch >= 0x80) {
         return LexFailure{kind == QuoteKind::Byte ? "non-ASCII character in byte literal"
@@ -267,7 +259,7 @@ LexCheck scan_number(Cursor& c) {
     for (size_t i = 0; i < digits.size(); ++i) {
       char d = digits[i];
       if (d != '_' && d - '0' >= base) {
-        return LexFailure{"invalid digit for a base " + std::to_string(base) + " literal",
+        return LexFailure{concat({"invalid digit for a base ", std::to_string(base), " literal"}),
                           start + 2 + i};
       }
     }
@@ -326,16 +318,10 @@ LexCheck scan_raw_string(Cursor& c, QuoteKind kind, size_t start) {
   }
   char32_t open = c.first();
   if (open != '"') {
-    if (hashes > 255) {
-      return LexFailure{
-          "too many `#` symbols: raw strings may be delimited by up to 255 `#` "
-          "symbols, but found " +
-              std::to_string(hashes),
-          start};
-    }
-    if (open == kEndOfText) return LexFailure{"unterminated raw string", start};
-    return LexFailure{"found invalid character; only `#` is allowed in raw string delimitation: " +
-                          shown_char(open),
+    // The end of the text shows as the NUL the compiler's lexer reads there.
+    return LexFailure{concat({"found invalid character; only `#` is allowed in raw string "
+                              "delimitation: ",
+                              shown_char(open == kEndOfText ? 0 : open)}),
                       start};
   }
   c.bump();
@@ -356,11 +342,10 @@ LexCheck scan_raw_string(Cursor& c, QuoteKind kind, size_t start) {
     return LexFailure{"unterminated raw string", start};
   }
   if (hashes > 255) {
-    return LexFailure{
-        "too many `#` symbols: raw strings may be delimited by up to 255 `#` "
-        "symbols, but found " +
-            std::to_string(hashes),
-        start};
+    return LexFailure{concat({"too many `#` symbols: raw strings may be delimited by up to 255 `#` "
+                              "symbols, but found ",
+                              std::to_string(hashes)}),
+                      start};
   }
   c.set_pos(end + 1 + hashes);
   scan_suffix(c);

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/tokens/escape.h"
 #include "platform/tokens/token.h"
 
 namespace quorvel {
@@ -56,6 +57,8 @@ char32_t decode_utf8(std::string_view s, size_t& i) {
   return c;
 }
 
+}  // namespace
+
 void append_unicode_escape(std::string& out, char32_t c) {
   static const char* hex = "0123456789abcdef";
   out += "\\u{";
@@ -69,8 +72,6 @@ void append_unicode_escape(std::string& out, char32_t c) {
   }
   out += '}';
 }
-
-}  // namespace
 
 bool is_xid_start(char32_t c) {
   if (c < 0x80) return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');

@@ -135,6 +135,10 @@ TEST(LexErrors, Escapes) {
       {"x = r" + std::string(256, '#') + "\"x\"" + std::string(256, '#'),
        "too many `#` symbols: raw strings may be delimited by up to 255 `#` symbols, but found 256",
        {1, 5}},
+      {"x = r" + std::string(300, '#') + "\"x", "unterminated raw string", {1, 5}},
+      {"x = r##",
+       "found invalid character; only `#` is allowed in raw string delimitation: \\u{0}",
+       {1, 5}},
   };
   for (const Case& c : cases) expect_error(c);
 }
