@@ -2,14 +2,11 @@
 // stub goes when the worker itself lands in its own file.
 #include <string>
 
-#include "src/bench.h"
 #include "src/class/derive_verev_class.h"
 #include "src/class/verev_api.h"
 #include "src/derive/derive_export.h"
 #include "src/derive/derive_var.h"
 #include "src/derive/derive_verev_convert.h"
-#include "src/gdextension.h"
-#include "src/itest.h"
 
 namespace quorvel {
 
@@ -38,11 +35,5 @@ Result<TokenStream> derive_var::derive_var(parse::Item) { return not_available("
 Result<TokenStream> derive_export::derive_export(parse::Item) {
   return not_available("#[derive(Export)]");
 }
-
-Result<TokenStream> attribute_gdextension(parse::Item) { return not_available("#[gdextension]"); }
-
-Result<TokenStream> attribute_itest(parse::Item) { return not_available("#[itest]"); }
-
-Result<TokenStream> attribute_bench(parse::Item) { return not_available("#[bench]"); }
 
 }  // namespace quorvel
