@@ -1,0 +1,2 @@
+#[gdextension]
+unsafe impl ExtensionLibrary for MyExtension {}

@@ -1,0 +1,2 @@
+#[gdextension(entry_point = legacy_init)]
+unsafe impl ExtensionLibrary for MyExtension {}

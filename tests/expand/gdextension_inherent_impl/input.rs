@@ -1,0 +1,2 @@
+#[gdextension]
+impl MyExtension {}
