@@ -19,6 +19,9 @@ fn not_an_impl_block() {}
 #[derive(Clone, quorvel_macros::Var)]
 struct TwoFields(u8, u8);
 
+#[derive(::quorvel_macros::Var, Debug)]
+struct FromTheRoot(u8, u8);
+
 // The derive sees its variants configured: the first variant with data is configured out,
 // so the error is at the second.
 #[derive(quorvel_macros::VerevConvert)]
