@@ -111,6 +111,16 @@ class Expander {
       if (consumed[k]) continue;
       const TokenStream attr = parts.attrs[k];
       if (auto list = derive_list(attr)) {
+        if (!is_derivable(parts.rest)) {
+          // The compiler runs no derive on other items.
+          report(file_, spans_.pos(attr[0].span()),
+                 "`derive` may only be applied to `struct`s, `enum`s and `union`s");
+          failed_ = true;
+          parts.attrs.erase(parts.attrs.begin() + k);
+          consumed.erase(consumed.begin() + k);
+          --k;
+          continue;
+        }
         TokenStream input = input_without(parts, consumed, k, /*fields_configured=*/true);
         TokenStream kept;
         for (const TokenStream& entry : *list) {

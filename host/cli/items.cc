@@ -54,6 +54,16 @@ End item_end(const TokenStream& ts, size_t i) {
   return End::Semicolon;
 }
 
+// The index after `pub` or `pub(...)`, if the item starts with one.
+size_t skip_visibility(const TokenStream& rest) {
+  size_t i = 0;
+  if (i < rest.size() && rest[i].is_ident("pub")) {
+    ++i;
+    if (i < rest.size() && rest[i].is_group(Delimiter::Parenthesis)) ++i;
+  }
+  return i;
+}
+
 }  // namespace
 
 std::vector<TokenStream> split_items(const TokenStream& ts) {
@@ -144,12 +154,14 @@ std::optional<AttrCall> attr_call(const TokenStream& attr) {
   return AttrCall{std::move(*name), std::move(args)};
 }
 
+bool is_derivable(const TokenStream& rest) {
+  size_t i = skip_visibility(rest);
+  return i < rest.size() &&
+         (rest[i].is_ident("struct") || rest[i].is_ident("enum") || rest[i].is_ident("union"));
+}
+
 std::optional<size_t> inline_module_body(const TokenStream& rest) {
-  size_t i = 0;
-  if (i < rest.size() && rest[i].is_ident("pub")) {
-    ++i;
-    if (i < rest.size() && rest[i].is_group(Delimiter::Parenthesis)) ++i;
-  }
+  size_t i = skip_visibility(rest);
   if (i < rest.size() && rest[i].is_ident("unsafe")) ++i;
   if (i + 2 < rest.size() && rest[i].is_ident("mod") && rest[i + 1].ident() &&
       rest[i + 2].is_group(Delimiter::Brace) && i + 3 == rest.size())

@@ -41,6 +41,9 @@ std::optional<AttrCall> attr_call(const TokenStream& attr);
 // The last identifier of a path written as tokens (`a::b::C` -> `C`), or nullopt.
 std::optional<Ident> path_last_ident(const TokenStream& path);
 
+// `[vis] struct|enum|union ...`: an item that derives apply to.
+bool is_derivable(const TokenStream& rest);
+
 // `[vis] [unsafe] mod name { ... }`: the index of the body's brace group in `rest`.
 std::optional<size_t> inline_module_body(const TokenStream& rest);
 

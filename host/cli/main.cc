@@ -16,13 +16,17 @@ int main(int argc, char** argv) {
   const char* file = nullptr;
   for (int i = 1; i < argc; ++i) {
     std::string_view a = argv[i];
-    if (a == "--tokens") mode = "tokens";
-    else if (a == "--check-parse") mode = "check-parse";
-    else if (a == "--pretty") mode = "pretty";
+    if (a == "--tokens")
+      mode = "tokens";
+    else if (a == "--check-parse")
+      mode = "check-parse";
+    else if (a == "--pretty")
+      mode = "pretty";
     else if (!a.empty() && a[0] == '-' && a != "-") {
       std::fprintf(stderr, "quorvel-expand: unknown option %s\n", argv[i]);
       return 2;
-    } else if (!file) file = argv[i];
+    } else if (!file)
+      file = argv[i];
     else {
       std::fprintf(stderr, "quorvel-expand: one FILE expected\n");
       return 2;

@@ -50,3 +50,7 @@ mod nested {
         A(u8),
     }
 }
+
+// The compiler runs no derive on a function.
+#[derive(quorvel_macros::VerevConvert)]
+fn not_derivable() {}
