@@ -2,7 +2,7 @@
 // would need the runtime library.
 #![allow(dead_code)]
 
-use quorvel_macros::{bench, itest, verev_dyn, Var};
+use quorvel_macros::{bench, gdextension, itest, verev_dyn, Var};
 
 // Three unrecognised keys: three errors, in the order written.
 #[itest(alpha, beta, gamma)]
@@ -54,3 +54,9 @@ mod nested {
 // The compiler runs no derive on a function.
 #[derive(quorvel_macros::VerevConvert)]
 fn not_derivable() {}
+
+// A macro call that fails as a whole: the compiler reports the panic at the call site.
+struct Inherent;
+
+#[gdextension]
+impl Inherent {}
