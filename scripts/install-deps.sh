@@ -13,6 +13,7 @@ command -v clang++ >/dev/null || need+=(clang)
 ls /usr/lib/llvm-*/lib/clang/*/lib/linux/libclang_rt.fuzzer-x86_64.a >/dev/null 2>&1 || need+=(libclang-rt-dev)
 [ -f /usr/share/unicode/DerivedCoreProperties.txt ] || need+=(unicode-data)
 [ -f /usr/include/unicode/uchar.h ] || need+=(libicu-dev)
+command -v node >/dev/null || need+=(nodejs)  # runs the generated web loader script
 if [ ${#need[@]} -gt 0 ]; then
   export DEBIAN_FRONTEND=noninteractive
   apt-get update -qq
