@@ -110,10 +110,12 @@ fn show_dyn_relations() {
         let registry = __VEREV_PLUGIN_REGISTRY.lock().unwrap();
         let mut relations: Vec<String> = registry
             .iter()
-            .map(|p| match &p.item {
+            .filter_map(|p| match &p.item {
                 PluginItem::DynTraitImpl(d) => {
-                    format!("dyn relation {} as {}", p.class_name, d.dyn_trait_name)
+                    Some(format!("dyn relation {} as {}", p.class_name, d.dyn_trait_name))
                 }
+                #[allow(unreachable_patterns)]
+                _ => None,
             })
             .collect();
         relations.sort();
