@@ -1,0 +1,5 @@
+#[derive(VerevConvert)]
+#[verev(via = i32)]
+enum Negative {
+    A = -1,
+}

@@ -1,0 +1,20 @@
+#[derive(VerevConvert)]
+#[verev(via = i32)]
+enum Generic<T> {
+    A,
+}
+
+#[derive(VerevConvert)]
+struct Borrowed<'a>(&'a str);
+
+#[derive(Var)]
+#[verev(transparent)]
+struct Bounded(u32)
+where
+    u32: Copy;
+
+#[derive(Export)]
+#[verev(via = i32)]
+enum Constrained where u8: Copy {
+    A,
+}

@@ -1,0 +1,6 @@
+#[derive(VerevConvert, Var, Export)]
+#[verev(via = GString)]
+enum Mode {
+    Fast,
+    Slow,
+}

@@ -1,0 +1,3 @@
+#[derive(VerevConvert, Var, Export)]
+#[verev(transparent)]
+struct Meters(f64);

@@ -1,0 +1,6 @@
+#[derive(VerevConvert)]
+#[verev(via = i32)]
+enum IntKeyword {
+    r#match,
+    Other,
+}
