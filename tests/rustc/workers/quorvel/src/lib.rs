@@ -10,3 +10,8 @@ pub mod sys;
 pub mod init;
 #[doc(hidden)]
 pub mod __deprecated;
+// Conversion derives: value conversion, engine strings, hints, property traits.
+pub mod builtin;
+pub mod global;
+pub mod meta;
+pub mod register;
