@@ -4,9 +4,6 @@
 
 #include "src/class/derive_verev_class.h"
 #include "src/class/verev_api.h"
-#include "src/derive/derive_export.h"
-#include "src/derive/derive_var.h"
-#include "src/derive/derive_verev_convert.h"
 
 namespace quorvel {
 
@@ -24,16 +21,6 @@ Result<TokenStream> derive_verev_class::derive_verev_class(parse::Item) {
 
 Result<TokenStream> attribute_verev_api(TokenStream, parse::Item) {
   return not_available("#[verev_api]");
-}
-
-Result<TokenStream> derive_verev_convert::derive_verev_convert(parse::Item) {
-  return not_available("#[derive(VerevConvert)]");
-}
-
-Result<TokenStream> derive_var::derive_var(parse::Item) { return not_available("#[derive(Var)]"); }
-
-Result<TokenStream> derive_export::derive_export(parse::Item) {
-  return not_available("#[derive(Export)]");
 }
 
 }  // namespace quorvel

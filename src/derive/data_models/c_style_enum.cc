@@ -2,12 +2,15 @@
 
 #include <string>
 
+#include "src/util/error.h"
+#include "src/util/ident.h"
+
 namespace quorvel::derive {
 
 Result<CStyleEnumerator> CStyleEnumerator::parse_enum_variant(const parse::Variant& variant) {
   // `A()` and `A {}` are field lists too.
   if (!variant.fields.is_unit()) {
-    return SpannedError("VerevConvert only supports C-style enums", variant.fields.span());
+    return util::bail_fn("VerevConvert only supports C-style enums", variant.fields);
   }
   CStyleEnumerator e{variant.name, std::nullopt};
   if (variant.discriminant) e.discriminant = variant.discriminant->value;
@@ -68,7 +71,7 @@ TokenStream CStyleEnum::to_int_hint() const {
     if (i) inner.push(Punct(','));
     inner.extend(ord_exprs_[i]);
   }
-  return TokenStream{Ident::make("format"), Punct('!'), Group(Delimiter::Parenthesis, inner)};
+  return TokenStream{util::ident("format"), Punct('!'), Group(Delimiter::Parenthesis, inner)};
 }
 
 TokenStream CStyleEnum::to_string_hint() const {

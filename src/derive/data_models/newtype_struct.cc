@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "src/util/error.h"
+
 
 namespace quorvel::derive {
 
@@ -9,15 +11,16 @@ Result<NewtypeStruct> NewtypeStruct::parse_struct(const parse::Struct& s) {
   const parse::Fields& fields = s.fields;
   if (fields.is_unit()) {
     // A unit struct has no field list to point at: the error shows at the call site.
-    return SpannedError(
+    return util::bail_fn(
         "VerevConvert expects a struct with a single field, unit structs are currently not "
         "supported",
-        fields.span());
+        fields);
   }
   if (fields.size() != 1) {
-    return SpannedError("VerevConvert expects a struct with a single field, not " +
-                            std::to_string(fields.size()) + " fields",
-                        fields.first_field_span());
+    std::string message = "VerevConvert expects a struct with a single field, not " +
+                          std::to_string(fields.size()) + " fields";
+    if (fields.is_tuple()) return util::bail_fn(message, fields.tuple);
+    return util::bail_fn(message, fields.named);
   }
   if (fields.is_tuple()) return NewtypeStruct{std::nullopt, fields.tuple.front().ty};
   return NewtypeStruct{fields.named.front().name, fields.named.front().ty};

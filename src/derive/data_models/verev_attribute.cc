@@ -10,17 +10,16 @@ Result<ViaType> ViaType::parse_ident(Ident ident) {
   for (const char* int_ : {"i8", "i16", "i32", "i64", "u8", "u16", "u32"}) {
     if (text == int_) return ViaType(Kind::Int, std::move(ident));
   }
-  return SpannedError("Via type `" + text +
-                          "` is not supported, expected one of: GString, i8, i16, i32, i64, u8, "
-                          "u16, u32",
-                      ident.span());
+  return util::bail_fn("Via type `" + text +
+                           "` is not supported, expected one of: GString, i8, i16, i32, i64, u8, "
+                           "u16, u32",
+                       ident);
 }
 
-Result<VerevAttribute> VerevAttribute::parse_attribute(
-    const std::vector<parse::Attribute>& attributes, Span item_span) {
-  TRY(util::KvParser parser, util::KvParser::parse_required(attributes, "verev", item_span));
+Result<VerevAttribute> VerevAttribute::parse_attribute(const parse::Item& item) {
+  TRY(util::KvParser parser, util::KvParser::parse_required(item.attributes(), "verev", item));
   TRY(VerevAttribute attr, parse(parser));
-  TRY_VOID(parser.finish());
+  TRY_VOID(std::move(parser).finish());
   return attr;
 }
 
@@ -34,7 +33,7 @@ Result<VerevAttribute> VerevAttribute::parse(util::KvParser& parser) {
     TRY(ViaType via_type, ViaType::parse_ident(std::move(*via)));
     return VerevAttribute(Via{std::move(via_type), span});
   }
-  return SpannedError(
+  return util::bail_fn(
       "expected either `#[verev(transparent)]` or `#[verev(via = <via_type>)]`", span);
 }
 

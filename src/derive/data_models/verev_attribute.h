@@ -43,8 +43,8 @@ class VerevAttribute {
     Span span;
   };
 
-  static Result<VerevAttribute> parse_attribute(const std::vector<parse::Attribute>& attributes,
-                                                Span item_span);
+  // The item is the place of the missing-attribute error.
+  static Result<VerevAttribute> parse_attribute(const parse::Item& item);
   static Result<VerevAttribute> parse(util::KvParser& parser);
 
   const Transparent* transparent() const { return std::get_if<Transparent>(&v_); }

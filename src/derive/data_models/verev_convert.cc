@@ -1,18 +1,20 @@
 #include "src/derive/data_models/verev_convert.h"
 
+#include "src/util/error.h"
+
 namespace quorvel::derive {
 
 Result<VerevConvert> VerevConvert::parse_declaration(parse::Item item) {
   if (!item.as_struct() && !item.as_enum()) {
-    return SpannedError("#[derive(VerevConvert)] only supports structs and enums", item.span());
+    return util::bail_fn("#[derive(VerevConvert)] only supports structs and enums", item);
   }
   Ident name = *item.name();
   if (const parse::GenericParams* generics = item.generics()) {
-    return SpannedError("#[derive(VerevConvert)] does not support lifetimes or generic parameters",
-                        generics->span());
+    return util::bail_fn(
+        "#[derive(VerevConvert)] does not support lifetimes or generic parameters", *generics);
   }
   if (const parse::WhereClause* where = item.where_clause()) {
-    return SpannedError("#[derive(VerevConvert)] does not support where clauses", where->span());
+    return util::bail_fn("#[derive(VerevConvert)] does not support where clauses", *where);
   }
   TRY(ConvertType convert_type, ConvertType::parse_declaration(std::move(item)));
   return VerevConvert{std::move(name), std::move(convert_type)};
@@ -20,10 +22,10 @@ Result<VerevConvert> VerevConvert::parse_declaration(parse::Item item) {
 
 Result<ConvertType> ConvertType::parse_declaration(parse::Item item) {
   // The attribute is read before any look at the fields or variants.
-  TRY(VerevAttribute attr, VerevAttribute::parse_attribute(item.attributes(), item.span()));
+  TRY(VerevAttribute attr, VerevAttribute::parse_attribute(item));
   if (const parse::Struct* s = item.as_struct()) {
     if (!attr.transparent()) {
-      return SpannedError(
+      return util::bail_fn(
           "#[derive(VerevConvert)] on structs currently only works with #[verev(transparent)]",
           attr.span());
     }
@@ -33,8 +35,8 @@ Result<ConvertType> ConvertType::parse_declaration(parse::Item item) {
   if (const parse::Enum* e = item.as_enum()) {
     const VerevAttribute::Via* via = attr.via();
     if (!via) {
-      return SpannedError("#[derive(VerevConvert)] on enums requires #[verev(via = ...)]",
-                          attr.span());
+      return util::bail_fn("#[derive(VerevConvert)] on enums requires #[verev(via = ...)]",
+                           attr.span());
     }
     TRY(CStyleEnum variants, CStyleEnum::parse_enum(*e));
     return ConvertType(Enum{std::move(variants), via->via_type});

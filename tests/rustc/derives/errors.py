@@ -1,7 +1,8 @@
 """The errors of one source file, one line each (`LINE:COL: MESSAGE`), sorted by line;
 errors of one line keep their order. Reads cargo's JSON messages (`--json FILE`) or
 quorvel-expand's standard error (`--expander FILE`). A panicking macro counts with its
-panic's message, which the compiler gives in a note."""
+panic's message, which the compiler gives in a note. The compiler reports a diagnostic
+repeated at one place once, so repeats are dropped from both."""
 import json
 import re
 import sys
@@ -31,5 +32,8 @@ for raw in open(path, encoding="utf-8"):
             if child["message"].startswith("message: "):
                 text = child["message"][len("message: "):]
     errors.append((spans[0]["line_start"], spans[0]["column_start"], text.replace("\n", "\\n")))
+seen = set()
 for line, col, text in sorted(errors, key=lambda e: e[0]):
-    print(f"{line}:{col}: {text}")
+    if (line, col, text) not in seen:
+        seen.add((line, col, text))
+        print(f"{line}:{col}: {text}")

@@ -1,0 +1,163 @@
+// #[derive(VerevConvert)]: `VerevConvert`, `ToVerev` and `FromVerev` impls for a
+// transparent struct, an integer-backed enum or a string-backed enum.
+#include "src/derive/derive_verev_convert.h"
+
+#include <string>
+#include <vector>
+
+#include "platform/quote/quote.h"
+#include "src/derive/data_models/enumerator_expr_cache.h"
+#include "src/derive/data_models/verev_convert.h"
+#include "src/util/ident.h"
+
+namespace quorvel::derive_verev_convert {
+
+using derive::CStyleEnum;
+using derive::ConvertType;
+using derive::EnumeratorExprCache;
+using derive::NewtypeStruct;
+using derive::VerevConvert;
+
+namespace {
+
+// `match self {}` on a reference does not compile, even for an enum without variants.
+TokenStream match_self(const CStyleEnum& e) {
+  return e.enumerator_names().empty() ? quote("*self") : quote("self");
+}
+
+std::vector<TokenStream> enumerator_texts(const CStyleEnum& e) {
+  std::vector<TokenStream> out;
+  for (const Ident& name : e.enumerator_names()) out.push_back(TokenStream{Literal::string(name.to_string())});
+  return out;
+}
+
+Literal bad_variant_message(const Ident& name) {
+  return Literal::string("invalid " + name.to_string() + " variant");
+}
+
+TokenStream make_toverev_for_newtype_struct(const Ident& name, const NewtypeStruct& field) {
+  return quote(R"(
+    impl ::quorvel::meta::ToVerev for #name {
+      type ToVia<'v> = #field_type;
+      fn to_verev(&self) -> #field_type {
+        ::quorvel::meta::ToVerev::to_verev(&self.#member)
+      }
+    }
+  )", {{"name", name}, {"field_type", field.ty.to_tokens()}, {"member", field.field_name()}});
+}
+
+TokenStream make_fromverev_for_newtype_struct(const Ident& name, const NewtypeStruct& field) {
+  return quote(R"(
+    impl ::quorvel::meta::FromVerev for #name {
+      fn try_from_verev(via: #field_type) -> ::std::result::Result<Self, ::quorvel::meta::error::ConvertError> {
+        Ok(Self { #member: via })
+      }
+    }
+  )", {{"name", name}, {"field_type", field.ty.to_tokens()}, {"member", field.field_name()}});
+}
+
+TokenStream make_toverev_for_int_enum(const Ident& name, const CStyleEnum& e, const Ident& int_,
+                                      EnumeratorExprCache& cache) {
+  return quote(R"(
+    impl ::quorvel::meta::ToVerev for #name {
+      type ToVia<'v> = #int;
+      #[allow(unused_parens)]
+      fn to_verev(&self) -> #int {
+        match #self { #( #name::#variants => #ords, )* }
+      }
+    }
+  )", {{"name", name}, {"int", int_}, {"self", match_self(e)},
+       {"variants", e.enumerator_names()},
+       {"ords", cache.map_ord_exprs(int_, e.enumerator_names(), e.enumerator_ord_exprs())}});
+}
+
+TokenStream make_fromverev_for_int_enum(const Ident& name, const CStyleEnum& e, const Ident& int_,
+                                        EnumeratorExprCache& cache) {
+  std::vector<Ident> ord_variants;
+  for (const Ident& v : e.enumerator_names()) ord_variants.push_back(util::ident("ORD_" + v.to_string()));
+  return quote(R"(
+    impl ::quorvel::meta::FromVerev for #name {
+      #[allow(unused_parens)]
+      fn try_from_verev(via: #int) -> ::std::result::Result<Self, ::quorvel::meta::error::ConvertError> {
+        #(
+          #[allow(non_upper_case_globals)]
+          const #ord_variants: #int = #ords;
+        )*
+        match via {
+          #( #ord_variants => Ok(#name::#variants), )*
+          other => Err(::quorvel::meta::error::ConvertError::with_error_value(#message, via))
+        }
+      }
+    }
+  )", {{"name", name}, {"int", int_}, {"variants", e.enumerator_names()},
+       {"ord_variants", ord_variants},
+       {"ords", cache.map_ord_exprs(int_, e.enumerator_names(), e.enumerator_ord_exprs())},
+       {"message", bad_variant_message(name)}});
+}
+
+TokenStream make_toverev_for_string_enum(const Ident& name, const CStyleEnum& e) {
+  return quote(R"(
+    impl ::quorvel::meta::ToVerev for #name {
+      type ToVia<'v> = ::quorvel::builtin::GString;
+      fn to_verev(&self) -> ::quorvel::builtin::GString {
+        match #self { #( #name::#variants => #texts.into(), )* }
+      }
+    }
+  )", {{"name", name}, {"self", match_self(e)}, {"variants", e.enumerator_names()},
+       {"texts", enumerator_texts(e)}});
+}
+
+TokenStream make_fromverev_for_gstring_enum(const Ident& name, const CStyleEnum& e) {
+  return quote(R"(
+    impl ::quorvel::meta::FromVerev for #name {
+      fn try_from_verev(via: ::quorvel::builtin::GString) -> ::std::result::Result<Self, ::quorvel::meta::error::ConvertError> {
+        match via.to_string().as_str() {
+          #( #texts => Ok(#name::#variants), )*
+          other => Err(::quorvel::meta::error::ConvertError::with_error_value(#message, via))
+        }
+      }
+    }
+  )", {{"name", name}, {"variants", e.enumerator_names()}, {"texts", enumerator_texts(e)},
+       {"message", bad_variant_message(name)}});
+}
+
+}  // namespace
+
+TokenStream make_toverev(const VerevConvert& convert, EnumeratorExprCache& cache) {
+  const Ident& name = convert.ty_name;
+  if (const NewtypeStruct* n = convert.convert_type.newtype()) {
+    return make_toverev_for_newtype_struct(name, *n);
+  }
+  const ConvertType::Enum& e = *convert.convert_type.enum_();
+  if (e.via.is_gstring()) return make_toverev_for_string_enum(name, e.variants);
+  return make_toverev_for_int_enum(name, e.variants, e.via.ident(), cache);
+}
+
+TokenStream make_fromverev(const VerevConvert& convert, EnumeratorExprCache& cache) {
+  const Ident& name = convert.ty_name;
+  if (const NewtypeStruct* n = convert.convert_type.newtype()) {
+    return make_fromverev_for_newtype_struct(name, *n);
+  }
+  const ConvertType::Enum& e = *convert.convert_type.enum_();
+  if (e.via.is_gstring()) return make_fromverev_for_gstring_enum(name, e.variants);
+  return make_fromverev_for_int_enum(name, e.variants, e.via.ident(), cache);
+}
+
+Result<TokenStream> derive_verev_convert(parse::Item item) {
+  TRY(VerevConvert convert, VerevConvert::parse_declaration(std::move(item)));
+  TokenStream via = convert.convert_type.via_type();
+  EnumeratorExprCache cache;
+  // The `ToVerev` generator fills the cache, the `FromVerev` generator reuses it.
+  TokenStream to_verev = make_toverev(convert, cache);
+  TokenStream from_verev = make_fromverev(convert, cache);
+  return quote(R"(
+    impl ::quorvel::meta::VerevConvert for #name {
+      type Via = #via;
+    }
+    #to_verev
+    #from_verev
+  )", {{"name", convert.ty_name}, {"via", via}, {"to_verev", to_verev},
+       {"from_verev", from_verev}});
+}
+
+}  // namespace quorvel::derive_verev_convert
