@@ -23,12 +23,14 @@ TokenStream create_property_hint_impl(const ConvertType& convert_type) {
       hint: ::quorvel::global::PropertyHint::ENUM,
       hint_string: ::quorvel::builtin::GString::from(#hint),
     }
-  )", {{"hint", hint}});
+  )",
+               {{"hint", hint}});
 }
 
 Result<TokenStream> derive_var(parse::Item item) {
   TRY(VerevConvert convert, VerevConvert::parse_declaration(std::move(item)));
-  return quote(R"(
+  return quote(
+      R"(
     impl ::quorvel::register::property::Var for #name {
       fn get_property(&self) -> <Self as ::quorvel::meta::VerevConvert>::Via {
         ::quorvel::meta::ToVerev::to_verev(self)
@@ -40,7 +42,8 @@ Result<TokenStream> derive_var(parse::Item item) {
         #hint
       }
     }
-  )", {{"name", convert.ty_name}, {"hint", create_property_hint_impl(convert.convert_type)}});
+  )",
+      {{"name", convert.ty_name}, {"hint", create_property_hint_impl(convert.convert_type)}});
 }
 
 }  // namespace quorvel::derive_var

@@ -12,8 +12,8 @@
 
 namespace quorvel::derive_verev_convert {
 
-using derive::CStyleEnum;
 using derive::ConvertType;
+using derive::CStyleEnum;
 using derive::EnumeratorExprCache;
 using derive::NewtypeStruct;
 using derive::VerevConvert;
@@ -27,7 +27,8 @@ TokenStream match_self(const CStyleEnum& e) {
 
 std::vector<TokenStream> enumerator_texts(const CStyleEnum& e) {
   std::vector<TokenStream> out;
-  for (const Ident& name : e.enumerator_names()) out.push_back(TokenStream{Literal::string(name.to_string())});
+  for (const Ident& name : e.enumerator_names())
+    out.push_back(TokenStream{Literal::string(name.to_string())});
   return out;
 }
 
@@ -36,29 +37,34 @@ Literal bad_variant_message(const Ident& name) {
 }
 
 TokenStream make_toverev_for_newtype_struct(const Ident& name, const NewtypeStruct& field) {
-  return quote(R"(
+  return quote(
+      R"(
     impl ::quorvel::meta::ToVerev for #name {
       type ToVia<'v> = #field_type;
       fn to_verev(&self) -> #field_type {
         ::quorvel::meta::ToVerev::to_verev(&self.#member)
       }
     }
-  )", {{"name", name}, {"field_type", field.ty.to_tokens()}, {"member", field.field_name()}});
+  )",
+      {{"name", name}, {"field_type", field.ty.to_tokens()}, {"member", field.field_name()}});
 }
 
 TokenStream make_fromverev_for_newtype_struct(const Ident& name, const NewtypeStruct& field) {
-  return quote(R"(
+  return quote(
+      R"(
     impl ::quorvel::meta::FromVerev for #name {
       fn try_from_verev(via: #field_type) -> ::std::result::Result<Self, ::quorvel::meta::error::ConvertError> {
         Ok(Self { #member: via })
       }
     }
-  )", {{"name", name}, {"field_type", field.ty.to_tokens()}, {"member", field.field_name()}});
+  )",
+      {{"name", name}, {"field_type", field.ty.to_tokens()}, {"member", field.field_name()}});
 }
 
 TokenStream make_toverev_for_int_enum(const Ident& name, const CStyleEnum& e, const Ident& int_,
                                       EnumeratorExprCache& cache) {
-  return quote(R"(
+  return quote(
+      R"(
     impl ::quorvel::meta::ToVerev for #name {
       type ToVia<'v> = #int;
       #[allow(unused_parens)]
@@ -66,7 +72,10 @@ TokenStream make_toverev_for_int_enum(const Ident& name, const CStyleEnum& e, co
         match #self { #( #name::#variants => #ords, )* }
       }
     }
-  )", {{"name", name}, {"int", int_}, {"self", match_self(e)},
+  )",
+      {{"name", name},
+       {"int", int_},
+       {"self", match_self(e)},
        {"variants", e.enumerator_names()},
        {"ords", cache.map_ord_exprs(int_, e.enumerator_names(), e.enumerator_ord_exprs())}});
 }
@@ -74,7 +83,8 @@ TokenStream make_toverev_for_int_enum(const Ident& name, const CStyleEnum& e, co
 TokenStream make_fromverev_for_int_enum(const Ident& name, const CStyleEnum& e, const Ident& int_,
                                         EnumeratorExprCache& cache) {
   std::vector<Ident> ord_variants;
-  for (const Ident& v : e.enumerator_names()) ord_variants.push_back(util::ident("ORD_" + v.to_string()));
+  for (const Ident& v : e.enumerator_names())
+    ord_variants.push_back(util::ident("ORD_" + v.to_string()));
   return quote(R"(
     impl ::quorvel::meta::FromVerev for #name {
       #[allow(unused_parens)]
@@ -89,10 +99,13 @@ TokenStream make_fromverev_for_int_enum(const Ident& name, const CStyleEnum& e, 
         }
       }
     }
-  )", {{"name", name}, {"int", int_}, {"variants", e.enumerator_names()},
-       {"ord_variants", ord_variants},
-       {"ords", cache.map_ord_exprs(int_, e.enumerator_names(), e.enumerator_ord_exprs())},
-       {"message", bad_variant_message(name)}});
+  )",
+               {{"name", name},
+                {"int", int_},
+                {"variants", e.enumerator_names()},
+                {"ord_variants", ord_variants},
+                {"ords", cache.map_ord_exprs(int_, e.enumerator_names(), e.enumerator_ord_exprs())},
+                {"message", bad_variant_message(name)}});
 }
 
 TokenStream make_toverev_for_string_enum(const Ident& name, const CStyleEnum& e) {
@@ -103,8 +116,11 @@ TokenStream make_toverev_for_string_enum(const Ident& name, const CStyleEnum& e)
         match #self { #( #name::#variants => #texts.into(), )* }
       }
     }
-  )", {{"name", name}, {"self", match_self(e)}, {"variants", e.enumerator_names()},
-       {"texts", enumerator_texts(e)}});
+  )",
+               {{"name", name},
+                {"self", match_self(e)},
+                {"variants", e.enumerator_names()},
+                {"texts", enumerator_texts(e)}});
 }
 
 TokenStream make_fromverev_for_gstring_enum(const Ident& name, const CStyleEnum& e) {
@@ -117,8 +133,11 @@ TokenStream make_fromverev_for_gstring_enum(const Ident& name, const CStyleEnum&
         }
       }
     }
-  )", {{"name", name}, {"variants", e.enumerator_names()}, {"texts", enumerator_texts(e)},
-       {"message", bad_variant_message(name)}});
+  )",
+               {{"name", name},
+                {"variants", e.enumerator_names()},
+                {"texts", enumerator_texts(e)},
+                {"message", bad_variant_message(name)}});
 }
 
 }  // namespace
@@ -156,8 +175,11 @@ Result<TokenStream> derive_verev_convert(parse::Item item) {
     }
     #to_verev
     #from_verev
-  )", {{"name", convert.ty_name}, {"via", via}, {"to_verev", to_verev},
-       {"from_verev", from_verev}});
+  )",
+               {{"name", convert.ty_name},
+                {"via", via},
+                {"to_verev", to_verev},
+                {"from_verev", from_verev}});
 }
 
 }  // namespace quorvel::derive_verev_convert

@@ -5,8 +5,7 @@
 namespace quorvel::derive {
 
 std::vector<TokenStream> EnumeratorExprCache::map_ord_exprs(
-    const Ident& int_, const std::vector<Ident>& names,
-    const std::vector<TokenStream>& ord_exprs) {
+    const Ident& int_, const std::vector<Ident>& names, const std::vector<TokenStream>& ord_exprs) {
   ensure_initialized(int_, names, ord_exprs);
   std::vector<TokenStream> out;
   out.reserve(ord_exprs.size());

@@ -4,7 +4,6 @@
 
 #include "src/util/error.h"
 
-
 namespace quorvel::derive {
 
 Result<NewtypeStruct> NewtypeStruct::parse_struct(const parse::Struct& s) {

@@ -33,8 +33,8 @@ Result<VerevAttribute> VerevAttribute::parse(util::KvParser& parser) {
     TRY(ViaType via_type, ViaType::parse_ident(std::move(*via)));
     return VerevAttribute(Via{std::move(via_type), span});
   }
-  return util::bail_fn(
-      "expected either `#[verev(transparent)]` or `#[verev(via = <via_type>)]`", span);
+  return util::bail_fn("expected either `#[verev(transparent)]` or `#[verev(via = <via_type>)]`",
+                       span);
 }
 
 Span VerevAttribute::span() const {

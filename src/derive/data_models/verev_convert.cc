@@ -10,8 +10,8 @@ Result<VerevConvert> VerevConvert::parse_declaration(parse::Item item) {
   }
   Ident name = *item.name();
   if (const parse::GenericParams* generics = item.generics()) {
-    return util::bail_fn(
-        "#[derive(VerevConvert)] does not support lifetimes or generic parameters", *generics);
+    return util::bail_fn("#[derive(VerevConvert)] does not support lifetimes or generic parameters",
+                         *generics);
   }
   if (const parse::WhereClause* where = item.where_clause()) {
     return util::bail_fn("#[derive(VerevConvert)] does not support where clauses", *where);

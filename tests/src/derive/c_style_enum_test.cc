@@ -57,7 +57,8 @@ TEST(CStyleEnum, OrdinalExpressionsAccumulateFromTheLastDiscriminant) {
 
 TEST(CStyleEnum, HintStrings) {
   CStyleEnum abc = make_enum({"A", "B", "C"});
-  EXPECT_EQ(abc.to_int_hint().to_string(), R"(format ! ("A:{},B:{},C:{}" , 0 , 0 + 1 , 0 + 1 + 1))");
+  EXPECT_EQ(abc.to_int_hint().to_string(),
+            R"(format ! ("A:{},B:{},C:{}" , 0 , 0 + 1 , 0 + 1 + 1))");
   EXPECT_EQ(abc.to_string_hint().to_string(), R"("A,B,C")");
   CStyleEnum none = make_enum({});
   EXPECT_EQ(none.to_int_hint().to_string(), R"(format ! ("" ,))");
@@ -113,10 +114,12 @@ TEST(AdjustOrdExpr, EmptyExpressionIsAnInternalFailure) {
 TEST(EnumeratorExprCache, FirstCallFillsLaterCallsReuse) {
   CStyleEnum e = make_enum({"A = (X as isize)", "B", "C = 3"});
   EnumeratorExprCache cache;
-  auto first = cache.map_ord_exprs(Ident::make("u8"), e.enumerator_names(), e.enumerator_ord_exprs());
+  auto first =
+      cache.map_ord_exprs(Ident::make("u8"), e.enumerator_names(), e.enumerator_ord_exprs());
   EXPECT_EQ(texts(first), (std::vector<std::string>{"X as u8", "(X as u8) + 1", "3"}));
   // The identifier of a later call plays no part.
-  auto second = cache.map_ord_exprs(Ident::make("i64"), e.enumerator_names(), e.enumerator_ord_exprs());
+  auto second =
+      cache.map_ord_exprs(Ident::make("i64"), e.enumerator_names(), e.enumerator_ord_exprs());
   EXPECT_EQ(texts(second), texts(first));
   // The enum's own expressions stay as written.
   EXPECT_EQ(e.enumerator_ord_exprs()[0].to_string(), "(X as isize)");
