@@ -16,19 +16,19 @@ elif ! grep -q "derives: all checks passed" <<<"$out"; then
   echo "derives: the app did not finish its checks"; echo "$out" | head -20; status=1
 fi
 
-for src in "$here"/fail/src/bin/*.rs; do
+for src in "$here"/fail/cases/*.rs; do
   name="$(basename "$src" .rs)"
   expected="$here/fail/expected/$name.txt"
   if cargo build --offline -q --manifest-path "$manifest" -p derives-fail --bin "$name" \
       --message-format=json >"$tmp/json" 2>/dev/null; then
     echo "derives: fail/$name built, but it must not"; status=1
   fi
-  python3 "$here/errors.py" --json "$tmp/json" "src/bin/$name.rs" >"$tmp/rustc"
+  python3 "$here/errors.py" --json "$tmp/json" "cases/$name.rs" >"$tmp/rustc"
   if ! diff -u "$expected" "$tmp/rustc"; then
     echo "derives: fail/$name: the compiler's errors differ"; status=1
   fi
-  (cd "$here/fail" && "$expander" "src/bin/$name.rs" >/dev/null 2>"$tmp/cli")
-  python3 "$here/errors.py" --expander "$tmp/cli" "src/bin/$name.rs" >"$tmp/expand"
+  (cd "$here/fail" && "$expander" "cases/$name.rs" >/dev/null 2>"$tmp/cli")
+  python3 "$here/errors.py" --expander "$tmp/cli" "cases/$name.rs" >"$tmp/expand"
   if ! diff -u "$expected" "$tmp/expand"; then
     echo "derives: fail/$name: quorvel-expand's errors differ"; status=1
   fi

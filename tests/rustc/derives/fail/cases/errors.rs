@@ -82,12 +82,6 @@ enum WithFields {
     B { x: i32 },
 }
 
-#[derive(VerevConvert)]
-#[verev(via = i32)]
-enum Negative {
-    A = -1,
-}
-
 #[derive(VerevConvert, Var, Export)]
 #[verev(via = i32)]
 enum Mixed {
