@@ -140,27 +140,34 @@ TokenStream make_fromverev_for_gstring_enum(const Ident& name, const CStyleEnum&
                 {"message", bad_variant_message(name)}});
 }
 
-}  // namespace
+// One generator of each shape; the record's kind picks which.
+struct Generators {
+  TokenStream (*newtype_struct)(const Ident&, const NewtypeStruct&);
+  TokenStream (*int_enum)(const Ident&, const CStyleEnum&, const Ident&, EnumeratorExprCache&);
+  TokenStream (*string_enum)(const Ident&, const CStyleEnum&);
+};
+
+TokenStream dispatch(const Generators& g, const VerevConvert& convert, EnumeratorExprCache& cache) {
+  const Ident& name = convert.ty_name;
+  if (const NewtypeStruct* n = convert.convert_type.newtype()) return g.newtype_struct(name, *n);
+  const ConvertType::Enum& e = *convert.convert_type.enum_();
+  if (e.via.is_gstring()) return g.string_enum(name, e.variants);
+  return g.int_enum(name, e.variants, e.via.ident(), cache);
+}
 
 TokenStream make_toverev(const VerevConvert& convert, EnumeratorExprCache& cache) {
-  const Ident& name = convert.ty_name;
-  if (const NewtypeStruct* n = convert.convert_type.newtype()) {
-    return make_toverev_for_newtype_struct(name, *n);
-  }
-  const ConvertType::Enum& e = *convert.convert_type.enum_();
-  if (e.via.is_gstring()) return make_toverev_for_string_enum(name, e.variants);
-  return make_toverev_for_int_enum(name, e.variants, e.via.ident(), cache);
+  return dispatch(
+      {make_toverev_for_newtype_struct, make_toverev_for_int_enum, make_toverev_for_string_enum},
+      convert, cache);
 }
 
 TokenStream make_fromverev(const VerevConvert& convert, EnumeratorExprCache& cache) {
-  const Ident& name = convert.ty_name;
-  if (const NewtypeStruct* n = convert.convert_type.newtype()) {
-    return make_fromverev_for_newtype_struct(name, *n);
-  }
-  const ConvertType::Enum& e = *convert.convert_type.enum_();
-  if (e.via.is_gstring()) return make_fromverev_for_gstring_enum(name, e.variants);
-  return make_fromverev_for_int_enum(name, e.variants, e.via.ident(), cache);
+  return dispatch({make_fromverev_for_newtype_struct, make_fromverev_for_int_enum,
+                   make_fromverev_for_gstring_enum},
+                  convert, cache);
 }
+
+}  // namespace
 
 Result<TokenStream> derive_verev_convert(parse::Item item) {
   TRY(VerevConvert convert, VerevConvert::parse_declaration(std::move(item)));
