@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "platform/quote/quote.h"
 #include "src/util/error.h"
-#include "src/util/ident.h"
 
 namespace quorvel::derive {
 
@@ -61,17 +61,10 @@ TokenStream CStyleEnum::to_int_hint() const {
   std::string format;
   for (size_t i = 0; i < names_.size(); ++i) {
     if (i) format += ',';
-    format += names_[i].to_string();
-    format += ":{}";
+    format += names_[i].to_string() + ":{}";
   }
-  TokenStream inner;
-  inner.push(Literal::string(format));
-  inner.push(Punct(','));
-  for (size_t i = 0; i < ord_exprs_.size(); ++i) {
-    if (i) inner.push(Punct(','));
-    inner.extend(ord_exprs_[i]);
-  }
-  return TokenStream{util::ident("format"), Punct('!'), Group(Delimiter::Parenthesis, inner)};
+  // The bare `format`, not a path; a comma follows the string even without arguments.
+  return quote("format!(#format, #(#ords),*)", {{"format", format}, {"ords", ord_exprs_}});
 }
 
 TokenStream CStyleEnum::to_string_hint() const {
