@@ -8,13 +8,13 @@
 # in build/fuzz/corpus/<target> from one run to the next. An input that crashes, leaks, runs
 # over one second or breaks an invariant is saved under build/fuzz/artifacts/<target>/ and
 # fails the run: fix it and keep the input in tests/fuzz-regressions/<target>/.
-# QUORVEL_FUZZ_JOBS targets run at once (default 4).
+# QUORVEL_FUZZ_JOBS targets run at once (default 4); QUORVEL_FUZZ_BUILD is the build folder.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 seconds="${1:-60}"
 shift || true
 jobs="${QUORVEL_FUZZ_JOBS:-4}"
-build="$root/build/fuzz"
+build="${QUORVEL_FUZZ_BUILD:-$root/build/fuzz}"
 
 bash "$root/scripts/install-deps.sh"
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DQUORVEL_FUZZ=ON -DQUORVEL_TESTS=OFF \
