@@ -22,17 +22,15 @@ struct TwoFields(u8, u8);
 #[derive(::quorvel_macros::Var, Debug)]
 struct FromTheRoot(u8, u8);
 
-// The derive sees its variants configured: the first variant with data is configured out,
-// so the error is at the second.
+// The derive sees its fields configured: it counts three fields, not four.
 #[derive(quorvel_macros::VerevConvert)]
-#[verev(via = i32)]
-enum ConfiguredVariants {
-    A,
-    #[cfg(any())]
-    B(u8),
-    #[cfg_attr(unix, allow(unused))]
-    C(u8),
-}
+#[verev(transparent)]
+struct ConfiguredFields(
+    #[cfg(any())] u8,
+    #[cfg(all())] u8,
+    #[cfg_attr(unix, allow(unused))] u8,
+    u8,
+);
 
 #[cfg_attr(all(), itest(configured))]
 fn configured_attribute() {}
