@@ -5,7 +5,8 @@
 
 #include <functional>
 #include <optional>
-#include <ranges>
+#include <cstddef>
+#include <iterator>
 #include <string_view>
 #include <vector>
 
@@ -75,10 +76,56 @@ Result<VirtualTraitImpl> validate_trait_impl_virtual(const parse::Impl& impl,
 // `#[cfg(...)]`, or `#[cfg_attr(...)]` whose arguments hold `cfg(`.
 bool is_cfg_attr(const parse::Attribute& attr);
 
+// A lazy view of the `#[cfg]`-like attributes of a list, in order. Hand-written rather than
+// `std::views::filter`, which clang 14 (the fuzzing compiler) cannot compile with libstdc++ 12.
+class CfgAttrs {
+ public:
+  using Base = std::vector<parse::Attribute>::const_iterator;
+
+  class iterator {
+   public:
+    using value_type = parse::Attribute;
+    using difference_type = std::ptrdiff_t;
+    using reference = const parse::Attribute&;
+    using pointer = const parse::Attribute*;
+    using iterator_category = std::forward_iterator_tag;
+
+    iterator() = default;
+    iterator(Base at, Base end) : at_(at), end_(end) { skip(); }
+    reference operator*() const { return *at_; }
+    pointer operator->() const { return &*at_; }
+    iterator& operator++() {
+      ++at_;
+      skip();
+      return *this;
+    }
+    iterator operator++(int) {
+      iterator old = *this;
+      ++*this;
+      return old;
+    }
+    friend bool operator==(const iterator& a, const iterator& b) { return a.at_ == b.at_; }
+
+   private:
+    void skip() {
+      while (at_ != end_ && !is_cfg_attr(*at_)) ++at_;
+    }
+    Base at_{};
+    Base end_{};
+  };
+
+  explicit CfgAttrs(const std::vector<parse::Attribute>& attributes) : attrs_(&attributes) {}
+  iterator begin() const { return iterator(attrs_->begin(), attrs_->end()); }
+  iterator end() const { return iterator(attrs_->end(), attrs_->end()); }
+
+ private:
+  const std::vector<parse::Attribute>* attrs_;
+};
+
 // The `#[cfg]`-like attributes of a user item, in order, as a lazy view of references into
 // `attributes`; generated code repeats them in front of every piece made for the item.
-inline auto extract_cfg_attrs(const std::vector<parse::Attribute>& attributes) {
-  return std::views::filter(attributes, is_cfg_attr);
+inline CfgAttrs extract_cfg_attrs(const std::vector<parse::Attribute>& attributes) {
+  return CfgAttrs(attributes);
 }
 
 // The editor tool check of generated virtual dispatch: empty in this system.
