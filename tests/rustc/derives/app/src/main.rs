@@ -39,6 +39,15 @@ enum Keyword {
     Plain,
 }
 
+// Without variants every value is rejected.
+#[derive(VerevConvert, Var, Export, Debug)]
+#[verev(via = i32)]
+enum NoLevel {}
+
+#[derive(VerevConvert, Var, Debug)]
+#[verev(via = GString)]
+enum NoMode {}
+
 const BASE: isize = 7;
 
 // One enum per via integer type, each with a cast discriminant and its implicit successor.
@@ -152,7 +161,16 @@ fn check_cast_enums() {
     check!(CastI8: i8, CastI16: i16, CastI32: i32, CastI64: i64, CastU8: u8, CastU16: u16, CastU32: u32);
 }
 
+fn check_empty_enums() {
+    assert_eq!(rejected(NoLevel::try_from_verev(0)), ("invalid NoLevel variant".into(), Some("0".into())));
+    let (message, _) = rejected(NoMode::try_from_verev(GString::from("")));
+    assert_eq!(message, "invalid NoMode variant");
+    assert_eq!(hint_string(<NoLevel as Var>::var_hint()), "");
+    assert_eq!(hint_string(<NoMode as Var>::var_hint()), "");
+}
+
 fn main() {
+    check_empty_enums();
     check_newtypes();
     check_int_enum();
     check_string_enum();
