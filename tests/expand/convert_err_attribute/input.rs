@@ -10,7 +10,7 @@ pub enum Missing {
 struct Twice(i32);
 
 #[derive(VerevConvert)]
-#[verev = i32]
+#[verev = "i32"]
 enum Assigned {
     A,
 }
@@ -78,5 +78,11 @@ struct Both(i32);
 #[derive(VerevConvert)]
 #[verev(via = i32, hint = x)]
 enum Extra {
+    A,
+}
+
+#[derive(VerevConvert)]
+#[verev(via = i32, first, second)]
+enum Leftovers {
     A,
 }

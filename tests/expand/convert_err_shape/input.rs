@@ -1,7 +1,7 @@
 #[derive(VerevConvert)]
 #[verev(via = i32)]
 enum Generic<T> {
-    A,
+    A(T),
 }
 
 #[derive(VerevConvert)]

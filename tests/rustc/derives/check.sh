@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Compiler tests of the conversion derives: the app must build and its checks pass when it
-# runs; every binary of `fail` must fail to build with exactly the errors (line, column,
-# message) of fail/expected/<binary>.txt, and quorvel-expand must report the same.
+# Compiler tests of the conversion derives:
+#  1. app/ derives all three on user-style types, builds, and its run checks conversions,
+#     rejected values and hints;
+#  2. fail/ compiles the error cases of tests/expand/convert_*; the compiler's errors
+#     (message, line, column) must be each case's expected.err, which the expansion tests
+#     hold quorvel-expand to.
 set -u
-expander="$1"
 here="$(cd "$(dirname "$0")" && pwd)"
 manifest="$here/Cargo.toml"
 tmp="$(mktemp -d)"
@@ -16,21 +18,14 @@ elif ! grep -q "derives: all checks passed" <<<"$out"; then
   echo "derives: the app did not finish its checks"; echo "$out" | head -20; status=1
 fi
 
-for src in "$here"/fail/cases/*.rs; do
-  name="$(basename "$src" .rs)"
-  expected="$here/fail/expected/$name.txt"
-  if cargo build --offline -q --manifest-path "$manifest" -p derives-fail --bin "$name" \
-      --message-format=json >"$tmp/json" 2>/dev/null; then
-    echo "derives: fail/$name built, but it must not"; status=1
-  fi
-  python3 "$here/errors.py" --json "$tmp/json" "cases/$name.rs" >"$tmp/rustc"
-  if ! diff -u "$expected" "$tmp/rustc"; then
-    echo "derives: fail/$name: the compiler's errors differ"; status=1
-  fi
-  (cd "$here/fail" && "$expander" "cases/$name.rs" >/dev/null 2>"$tmp/cli")
-  python3 "$here/errors.py" --expander "$tmp/cli" "cases/$name.rs" >"$tmp/expand"
-  if ! diff -u "$expected" "$tmp/expand"; then
-    echo "derives: fail/$name: quorvel-expand's errors differ"; status=1
-  fi
+if cargo build --offline -q --manifest-path "$manifest" -p derives-fail --message-format=json \
+    >"$tmp/fail.json" 2>/dev/null; then
+  echo "derives: fail/ compiled without errors"; status=1
+fi
+cases=()
+for path in $(sed -n 's|^#\[path = "\.\./\.\./\.\./\.\./expand/\([^/]*\)/input\.rs"\]$|\1|p' \
+    "$here/fail/src/lib.rs"); do
+  cases+=("$here/../../expand/$path")
 done
+python3 "$here/errors.py" "$tmp/fail.json" "${cases[@]}" || status=1
 exit $status
