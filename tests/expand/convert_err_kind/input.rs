@@ -50,3 +50,9 @@ enum EmptyFields {
 enum Unit {
     A(),
 }
+
+#[derive(Export)]
+#[verev(transparent)]
+enum ExportTransparent {
+    A,
+}
