@@ -281,7 +281,7 @@ class Lexer {
     bool starts_with_number = is_digit(c_.first());
     c_.bump();
     c_.eat_while(is_id_continue);
-    if (!raw && c_.first() == '\'') {
+    if (c_.first() == '\'') {
       // A quoted run of identifier characters: a character literal, maybe too long.
       c_.set_pos(start);
       return literal(scan_quoted(c_, QuoteKind::Char, start), start);

@@ -139,8 +139,9 @@ LexCheck check_escape(Cursor& c, Escapes e, char32_t& value) {
   }
 }
 
-// Checks the contents of a quoted literal: [begin, end) of the cursor's text.
-LexCheck check_contents(std::string_view text, size_t begin, size_t end, QuoteKind kind) {
+// Checks the contents of a quoted literal that starts at `start`: [begin, end) of the text.
+LexCheck check_contents(std::string_view text, size_t start, size_t begin, size_t end,
+                        QuoteKind kind) {
   Escapes e{kind};
   Cursor c(text.substr(0, end), begin);
   size_t count = 0;
@@ -170,10 +171,16 @@ LexCheck check_contents(std::string_view text, size_t begin, size_t end, QuoteKi
       return LexFailure{"null characters in C string literals are not supported", at};
     }
     if (e.single() && ++count > 1) {
-      return LexFailure{"character literal may only contain one codepoint", begin - 1};
+      return LexFailure{"character literal may only contain one codepoint", start};
     }
   }
   if (e.single() && count == 0) return LexFailure{"empty character literal", begin};
+  return {};
+}
+
+// A suffix of a lone `_` is refused (a number's digits take any `_` before a suffix).
+LexCheck check_suffix(const Cursor& c, size_t suffix) {
+  if (c.slice(suffix) == "_") return LexFailure{"underscore literal suffix is not allowed", suffix};
   return {};
 }
 
@@ -303,11 +310,12 @@ LexCheck scan_quoted(Cursor& c, QuoteKind kind, size_t start) {
     }
   }
   // An unterminated literal is shown at its quote; `start` is before any prefix letter.
-  (void)start;
   if (!terminated) return LexFailure{unterminated_message(kind), begin - 1};
   size_t end = c.pos() - 1;
+  size_t suffix = c.pos();
   scan_suffix(c);
-  return check_contents(c.text(), begin, end, kind);
+  if (LexCheck err = check_contents(c.text(), start, begin, end, kind)) return err;
+  return check_suffix(c, suffix);
 }
 
 LexCheck scan_raw_string(Cursor& c, QuoteKind kind, size_t start) {
@@ -348,6 +356,7 @@ LexCheck scan_raw_string(Cursor& c, QuoteKind kind, size_t start) {
                       start};
   }
   c.set_pos(end + 1 + hashes);
+  size_t suffix = c.pos();
   scan_suffix(c);
   for (size_t i = begin; i < end; ++i) {
     unsigned char b = static_cast<unsigned char>(text[i]);
@@ -359,7 +368,7 @@ LexCheck scan_raw_string(Cursor& c, QuoteKind kind, size_t start) {
       return LexFailure{"null characters in C string literals are not supported", i};
     }
   }
-  return {};
+  return check_suffix(c, suffix);
 }
 
 }  // namespace quorvel
