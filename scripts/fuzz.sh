@@ -8,7 +8,8 @@
 # in build/fuzz/corpus/<target> from one run to the next. An input that crashes, leaks, runs
 # over one second or breaks an invariant is saved under build/fuzz/artifacts/<target>/ and
 # fails the run: fix it and keep the input in tests/fuzz-regressions/<target>/.
-# QUORVEL_FUZZ_JOBS targets run at once (default 4); QUORVEL_FUZZ_BUILD is the build folder.
+# logs/<target>.outcomes counts how the corpus's inputs end (the summary's "outcomes" is the
+# number of different ones). QUORVEL_FUZZ_JOBS targets run at once (default 4); QUORVEL_FUZZ_BUILD is the build folder.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 seconds="${1:-60}"
@@ -76,6 +77,14 @@ run_target() {
     -artifact_prefix="$artifacts/" "${dict[@]}" "$corpus" "$seeds" >"$log" 2>&1
 }
 
+# Replays the corpus and counts how its inputs end (output, compile errors by message,
+# panics by message): how deep the target reaches. Written to logs/<target>.outcomes.
+outcomes() {
+  local target="$1"
+  QUORVEL_FUZZ_OUTCOMES=1 "$build/fuzz/fuzz_$target" -runs=0 "$build/corpus/$target" 2>&1 |
+    sed -n 's/^outcome: //p' | cut -c1-160 | sort | uniq -c | sort -rn >"$build/logs/$target.outcomes"
+}
+
 summary() {
   local target="$1" status="$2" log="$build/logs/$1.log"
   local execs cov ft
@@ -87,7 +96,10 @@ summary() {
     result="FOUND: $(grep -m1 -E 'ERROR: |fuzz invariant broken|runtime error' "$log" || echo "exit $status")"
     result="$result; input in $(ls -t "$build/artifacts/$target" | head -1)"
   fi
-  printf '%-22s execs %-10s cov %-6s ft %-7s %s\n' "$target" "${execs:-?}" "${cov:-?}" "${ft:-?}" "$result"
+  local kinds
+  kinds="$(wc -l <"$build/logs/$target.outcomes")"
+  printf '%-22s execs %-10s cov %-6s ft %-7s outcomes %-5s %s\n' "$target" "${execs:-?}" \
+    "${cov:-?}" "${ft:-?}" "$kinds" "$result"
 }
 
 case " ${targets[*]} " in *" wire "*) wire_buffers ;; esac
@@ -104,8 +116,10 @@ for target in "${targets[@]}"; do
   status=0
   wait "${pids[$target]}" || status=$?
   [ "$status" = 0 ] || failed=1
+  outcomes "$target"
   results+=("$(summary "$target" "$status")")
 done
 printf '%s\n' "${results[@]}"
-[ "$failed" = 0 ] || echo "logs in $build/logs; keep each found input in tests/fuzz-regressions/<target>/"
+echo "logs and outcome counts in $build/logs"
+[ "$failed" = 0 ] || echo "keep each found input in tests/fuzz-regressions/<target>/"
 exit "$failed"
