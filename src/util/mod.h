@@ -123,7 +123,11 @@ class CfgAttrs {
 };
 
 // The `#[cfg]`-like attributes of a user item, in order, as a lazy view of references into
-// `attributes`; generated code repeats them in front of every piece made for the item.
+// `attributes`; generated code repeats them in front of every piece made for the item:
+//
+//   CfgAttrs cfgs = extract_cfg_attrs(method.attributes);
+//   std::vector<parse::Attribute> cfg_attrs(cfgs.begin(), cfgs.end());
+//   quote("#(#cfg_attrs)* ...", {{"cfg_attrs", cfg_attrs}});
 inline CfgAttrs extract_cfg_attrs(const std::vector<parse::Attribute>& attributes) {
   return CfgAttrs(attributes);
 }

@@ -236,10 +236,10 @@ TEST(CfgAttrs, SelectsCfgAndCfgAttrWithACfgInside) {
       "#[cfg_attr(x, mycfg(y))] fn f() {}";
   Source s(text);
   parse::Item item = s.item();
+  auto cfgs = extract_cfg_attrs(item.attributes());
+  std::vector<parse::Attribute> collected(cfgs.begin(), cfgs.end());
   std::vector<std::string> selected;
-  for (const parse::Attribute& a : extract_cfg_attrs(item.attributes())) {
-    selected.push_back(a.to_tokens().to_string());
-  }
+  for (const parse::Attribute& a : collected) selected.push_back(a.to_tokens().to_string());
   // The compiler renders `cfg (y)` as `cfg(y)` and `mycfg(y)` holds `cfg(` too.
   EXPECT_EQ(selected, (std::vector<std::string>{
                           "# [cfg (test)]",
