@@ -51,6 +51,9 @@ TEST(KvParser, ReadsKeysAndValuesInWrittenOrder) {
     ASSERT_FALSE(a.error) << a.error->debug();
     ASSERT_TRUE(a.parser);
     EXPECT_EQ(render(*a.parser), c.entries);
+    if (std::string_view(c.entries).empty()) {
+      EXPECT_TRUE(std::move(*a.parser).finish());
+    }
   }
 }
 
