@@ -36,18 +36,6 @@ std::optional<bool> eval_option(std::string_view name, const std::string* value)
   return false;  // features and every other key: not set
 }
 
-std::vector<TokenStream> split_commas(const TokenStream& ts) {
-  std::vector<TokenStream> parts;
-  size_t begin = 0;
-  for (size_t i = 0; i <= ts.size(); ++i) {
-    if (i == ts.size() || ts[i].is_punct(',')) {
-      if (i > begin) parts.push_back(ts.slice(begin, i));
-      begin = i + 1;
-    }
-  }
-  return parts;
-}
-
 // The predicate and attributes of `cfg_attr(pred, a, ...)`, given the bracket's contents.
 struct CfgAttr {
   TokenStream predicate;
@@ -66,7 +54,7 @@ std::optional<CfgAttr> cfg_attr(const TokenStream& attr) {
   if (inner.size() != 2 || !inner[0].is_ident("cfg_attr") ||
       !inner[1].is_group(Delimiter::Parenthesis))
     return std::nullopt;
-  auto parts = split_commas(inner[1].group()->stream());
+  auto parts = split_at_commas(inner[1].group()->stream());
   if (parts.empty()) return std::nullopt;
   CfgAttr c{parts[0], {}};
   c.attrs.assign(parts.begin() + 1, parts.end());
@@ -159,7 +147,7 @@ std::optional<bool> eval_cfg(const TokenStream& p) {
   }
   if (p.size() == 2 && p[0].ident() && p[1].is_group(Delimiter::Parenthesis)) {
     std::string_view op = p[0].ident()->name();
-    auto args = split_commas(p[1].group()->stream());
+    auto args = split_at_commas(p[1].group()->stream());
     if (op == "not") {
       if (args.size() != 1) return std::nullopt;
       auto v = eval_cfg(args[0]);

@@ -114,16 +114,19 @@ std::optional<std::vector<TokenStream>> derive_list(const TokenStream& attr) {
   if (inner.size() != 2 || !inner[0].is_ident("derive") ||
       !inner[1].is_group(Delimiter::Parenthesis))
     return std::nullopt;
-  const TokenStream& list = inner[1].group()->stream();
-  std::vector<TokenStream> entries;
+  return split_at_commas(inner[1].group()->stream());
+}
+
+std::vector<TokenStream> split_at_commas(const TokenStream& list) {
+  std::vector<TokenStream> parts;
   size_t begin = 0;
   for (size_t i = 0; i <= list.size(); ++i) {
     if (i == list.size() || list[i].is_punct(',')) {
-      if (i > begin) entries.push_back(list.slice(begin, i));
+      if (i > begin) parts.push_back(list.slice(begin, i));
       begin = i + 1;
     }
   }
-  return entries;
+  return parts;
 }
 
 std::optional<Ident> path_last_ident(const TokenStream& path) {

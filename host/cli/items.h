@@ -27,6 +27,10 @@ struct ItemParts {
   TokenStream join() const;
 };
 
+// The token runs between the commas of `list` (commas inside groups do not count); empty
+// runs, as after a trailing comma, are left out.
+std::vector<TokenStream> split_at_commas(const TokenStream& list);
+
 // `#[derive(...)]`: the entries of the list, each the token run between commas.
 std::optional<std::vector<TokenStream>> derive_list(const TokenStream& attr);
 

@@ -2,16 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/lex/lexer.h"
+#include "tests/src/test_support.h"
 
 namespace quorvel::cli {
 namespace {
 
-TokenStream tokens(std::string_view text) {
-  auto ts = lex_fragment(text);
-  EXPECT_TRUE(ts.ok()) << text;
-  return ts.ok() ? *ts : TokenStream();
-}
+TokenStream tokens(std::string_view text) { return testing::Source(text).tokens(); }
 
 TEST(SplitItems, EachItemEndsWhereTheCompilerEndsIt) {
   const char* items[] = {
