@@ -250,7 +250,9 @@ class Expander {
 
 }  // namespace
 
-int run_expand(const char* file, bool pretty) {
+namespace {
+
+int expand(const char* file, bool pretty) {
   auto source = read_file(file);
   if (!source) return 2;
   SourceMap spans;
@@ -268,6 +270,21 @@ int run_expand(const char* file, bool pretty) {
   if (pretty) text = format_with_rustfmt(std::move(text));
   std::fwrite(text.data(), 1, text.size(), stdout);
   return expander.failed() ? 1 : 0;
+}
+
+}  // namespace
+
+int run_expand(const char* file, bool pretty) {
+  // Macro calls catch their own failures at the C entry point; this is for the expander's
+  // own, such as running out of memory on a huge file.
+  try {
+    return expand(file, pretty);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "%s: error: internal error: %s\n", file, e.what());
+  } catch (...) {
+    std::fprintf(stderr, "%s: error: internal error\n", file);
+  }
+  return 2;
 }
 
 }  // namespace quorvel::cli
