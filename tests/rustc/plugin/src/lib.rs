@@ -58,3 +58,7 @@ struct Inherent;
 
 #[gdextension]
 impl Inherent {}
+
+// A tab counts as one column.
+	#[itest(tabbed)]
+fn after_tab() {}
