@@ -62,3 +62,16 @@ impl Inherent {}
 // A tab counts as one column.
 	#[itest(tabbed)]
 fn after_tab() {}
+
+// A derive sees the attributes after its derive attribute, also those after another derive.
+#[derive(quorvel_macros::VerevConvert)]
+#[verev(transparent)]
+#[derive(Debug)]
+#[verev(transparent)]
+struct TwoAttributes(i32);
+
+// An attribute macro sees the attributes after its own, here a second one of its name.
+#[allow(unused)]
+#[itest(first)]
+#[itest(second)]
+fn twice() {}
