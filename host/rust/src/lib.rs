@@ -93,7 +93,8 @@ fn expand(macro_index: u8, meta: TokenStream, input: TokenStream) -> TokenStream
     let answer = unsafe { std::slice::from_raw_parts(out, out_len) }.to_vec();
     unsafe { ffi::quorvel_free(out, out_len) };
 
-    let mut decoder = Decoder { buf: &answer, pos: 0, spans: &enc.spans };
+    let call_site = Span::call_site();
+    let mut decoder = Decoder { buf: &answer, pos: 0, spans: &enc.spans, call_site };
     match decoder.output() {
         Ok(tokens) => tokens,
         Err(message) => panic!("{}", message),
@@ -178,6 +179,7 @@ struct Decoder<'a> {
     buf: &'a [u8],
     pos: usize,
     spans: &'a [Span],
+    call_site: Span,
 }
 
 struct Frame {
@@ -234,15 +236,15 @@ impl<'a> Decoder<'a> {
     fn span(&mut self) -> Result<Span, String> {
         let id = self.u32()? as usize;
         Ok(match id {
-            0 => Span::call_site(),
-            n => self.spans.get(n - 1).copied().unwrap_or_else(Span::call_site),
+            0 => self.call_site,
+            n => self.spans.get(n - 1).copied().unwrap_or(self.call_site),
         })
     }
 
     // Iterative, like the encoder.
     fn stream(&mut self) -> Result<TokenStream, String> {
         let mut stack =
-            vec![Frame { delimiter: Delimiter::None, span: Span::call_site(), trees: Vec::new() }];
+            vec![Frame { delimiter: Delimiter::None, span: self.call_site, trees: Vec::new() }];
         loop {
             let tree: TokenTree = match self.u8()? {
                 END => {
