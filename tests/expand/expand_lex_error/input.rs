@@ -1,0 +1,4 @@
+#[itest]
+fn f() {
+    let s = "never closed;
+}
