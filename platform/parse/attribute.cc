@@ -2,6 +2,19 @@
 
 namespace quorvel::parse {
 
+const Ident& keyword_ident(std::string_view text) {
+  static const Ident kKeywords[] = {
+      Ident::make("_"),     Ident::make("fn"),     Ident::make("struct"), Ident::make("enum"),
+      Ident::make("union"), Ident::make("self"),   Ident::make("const"),  Ident::make("static"),
+      Ident::make("type"),  Ident::make("impl"),   Ident::make("trait"),  Ident::make("mod"),
+      Ident::make("use"),   Ident::make("extern"), Ident::make("crate"),  Ident::make("where"),
+  };
+  for (const Ident& k : kKeywords) {
+    if (k.name() == text) return k;
+  }
+  throw Panic("no keyword identifier `" + std::string(text) + "`");
+}
+
 Span first_span(const TokenStream& ts) {
   return ts.empty() ? Span::call_site() : ts.front().span();
 }

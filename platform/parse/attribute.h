@@ -27,6 +27,10 @@ struct DelimSpan {
   }
 };
 
+// The identifier a node holds before the parser fills it in (`fn`, `struct`, `_` ...), with
+// the call-site span. Copies share one text, so making a node allocates nothing for it.
+const Ident& keyword_ident(std::string_view text);
+
 // The span of the first token, the call site for an empty stream.
 Span first_span(const TokenStream& ts);
 

@@ -33,7 +33,7 @@ class Item;
 struct NamedField {
   std::vector<Attribute> attributes;
   std::optional<Visibility> vis;
-  Ident name = Ident::make("_");
+  Ident name = keyword_ident("_");
   Punct colon{':'};
   Type ty;
   std::optional<Punct> comma;
@@ -78,8 +78,8 @@ struct Fields {
 struct Struct {
   std::vector<Attribute> attributes;
   std::optional<Visibility> vis;
-  Ident struct_kw = Ident::make("struct");
-  Ident name = Ident::make("_");
+  Ident struct_kw = keyword_ident("struct");
+  Ident name = keyword_ident("_");
   std::optional<GenericParams> generics;
   // Before the fields for named and unit structs, after them for tuple structs.
   std::optional<WhereClause> where_clause;
@@ -98,7 +98,7 @@ struct Discriminant {
 struct Variant {
   std::vector<Attribute> attributes;
   std::optional<Visibility> vis;
-  Ident name = Ident::make("_");
+  Ident name = keyword_ident("_");
   Fields fields;
   std::optional<Discriminant> discriminant;
   std::optional<Punct> comma;
@@ -110,8 +110,8 @@ struct Variant {
 struct Enum {
   std::vector<Attribute> attributes;
   std::optional<Visibility> vis;
-  Ident enum_kw = Ident::make("enum");
-  Ident name = Ident::make("_");
+  Ident enum_kw = keyword_ident("enum");
+  Ident name = keyword_ident("_");
   std::optional<GenericParams> generics;
   std::optional<WhereClause> where_clause;
   DelimSpan braces;
@@ -124,8 +124,8 @@ struct Enum {
 struct Union {
   std::vector<Attribute> attributes;
   std::optional<Visibility> vis;
-  Ident union_kw = Ident::make("union");
-  Ident name = Ident::make("_");
+  Ident union_kw = keyword_ident("union");
+  Ident name = keyword_ident("_");
   std::optional<GenericParams> generics;
   std::optional<WhereClause> where_clause;
   Fields fields;  // always Named
@@ -154,7 +154,7 @@ struct Receiver {
   std::optional<Punct> ampersand;
   TokenStream lifetime;  // `'a`, empty without
   std::optional<Ident> mut_kw;
-  Ident self_kw = Ident::make("self");
+  Ident self_kw = keyword_ident("self");
   std::optional<Punct> colon;  // a typed receiver `self: T`
   std::optional<Type> ty;
 
@@ -194,8 +194,8 @@ struct FnParam {
 // Everything of a function but its attributes, visibility and body.
 struct FnSignature {
   FnQualifiers qualifiers;
-  Ident fn_kw = Ident::make("fn");
-  Ident name = Ident::make("_");
+  Ident fn_kw = keyword_ident("fn");
+  Ident name = keyword_ident("_");
   std::optional<GenericParams> generics;
   DelimSpan parens;
   std::vector<FnParam> params;
@@ -212,7 +212,7 @@ struct Function {
   std::vector<Attribute> attributes;
   std::optional<Visibility> vis;
   FnSignature sig;
-  std::optional<Group> body;       // `{ ... }`
+  std::optional<Group> body;       // `{ ... }`, or an invisible group holding one (from a macro)
   std::optional<Punct> semicolon;  // a declaration without body
 
   const Ident& name() const { return sig.name; }
@@ -228,8 +228,8 @@ struct Const {
   std::vector<Attribute> attributes;
   std::optional<Visibility> vis;
   std::optional<Ident> default_kw;
-  Ident const_kw = Ident::make("const");
-  Ident name = Ident::make("_");  // `_` for an unnamed constant
+  Ident const_kw = keyword_ident("const");
+  Ident name = keyword_ident("_");  // `_` for an unnamed constant
   Punct colon{':'};
   Type ty;
   std::optional<Punct> eq;
@@ -244,9 +244,9 @@ struct Static {
   std::vector<Attribute> attributes;
   std::optional<Visibility> vis;
   std::optional<Ident> safety_kw;  // `unsafe` or `safe` in an extern block
-  Ident static_kw = Ident::make("static");
+  Ident static_kw = keyword_ident("static");
   std::optional<Ident> mut_kw;
-  Ident name = Ident::make("_");
+  Ident name = keyword_ident("_");
   Punct colon{':'};
   Type ty;
   std::optional<Punct> eq;
@@ -262,8 +262,8 @@ struct TypeAlias {
   std::vector<Attribute> attributes;
   std::optional<Visibility> vis;
   std::optional<Ident> default_kw;
-  Ident type_kw = Ident::make("type");
-  Ident name = Ident::make("_");
+  Ident type_kw = keyword_ident("type");
+  Ident name = keyword_ident("_");
   std::optional<GenericParams> generics;
   std::optional<Punct> bounds_colon;
   TokenStream bounds;  // after `:`, as written
@@ -326,7 +326,7 @@ struct Impl {
   std::vector<Attribute> attributes;
   std::optional<Ident> default_kw;
   std::optional<Ident> unsafe_kw;
-  Ident impl_kw = Ident::make("impl");
+  Ident impl_kw = keyword_ident("impl");
   std::optional<GenericParams> generics;
   std::optional<Punct> negation;  // `impl !Trait for T`
   std::optional<Type> trait_ty;
@@ -347,8 +347,8 @@ struct Trait {
   std::optional<Visibility> vis;
   std::optional<Ident> unsafe_kw;
   std::optional<Ident> auto_kw;
-  Ident trait_kw = Ident::make("trait");
-  Ident name = Ident::make("_");
+  Ident trait_kw = keyword_ident("trait");
+  Ident name = keyword_ident("_");
   std::optional<GenericParams> generics;
   std::optional<Punct> bounds_colon;
   TokenStream bounds;  // supertraits after `:`, as written
@@ -373,8 +373,8 @@ struct Module {
   std::vector<Attribute> attributes;
   std::optional<Visibility> vis;
   std::optional<Ident> unsafe_kw;
-  Ident mod_kw = Ident::make("mod");
-  Ident name = Ident::make("_");
+  Ident mod_kw = keyword_ident("mod");
+  Ident name = keyword_ident("_");
   std::optional<ModuleBody> body;  // absent in `mod name;`
   std::optional<Punct> semicolon;
 
@@ -385,7 +385,7 @@ struct Module {
 struct Use {
   std::vector<Attribute> attributes;
   std::optional<Visibility> vis;
-  Ident use_kw = Ident::make("use");
+  Ident use_kw = keyword_ident("use");
   TokenStream tree;  // the use tree, as written
   Punct semicolon{';'};
 
@@ -396,9 +396,9 @@ struct Use {
 struct ExternCrate {
   std::vector<Attribute> attributes;
   std::optional<Visibility> vis;
-  Ident extern_kw = Ident::make("extern");
-  Ident crate_kw = Ident::make("crate");
-  Ident name = Ident::make("_");
+  Ident extern_kw = keyword_ident("extern");
+  Ident crate_kw = keyword_ident("crate");
+  Ident name = keyword_ident("_");
   std::optional<Ident> as_kw;
   std::optional<Ident> rename;  // an identifier or `_`
   Punct semicolon{';'};
@@ -410,7 +410,7 @@ struct ExternCrate {
 struct ExternBlock {
   std::vector<Attribute> attributes;
   std::optional<Ident> unsafe_kw;
-  Ident extern_kw = Ident::make("extern");
+  Ident extern_kw = keyword_ident("extern");
   std::optional<Literal> abi;
   DelimSpan braces;
   std::vector<Attribute> inner_attributes;

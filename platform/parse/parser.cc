@@ -3,7 +3,6 @@
 // and extern block bodies), so token nesting costs no recursion. Modules nest by recursion,
 // bounded by kMaxModuleDepth. Types, expressions, patterns and generic lists are kept as
 // the token runs they were written as.
-#include <functional>
 #include <string>
 
 #include "platform/parse/item.h"
@@ -86,7 +85,8 @@ class Cursor {
 
 // Collects tokens from the cursor up to (not including) the first token at angle depth 0
 // for which `stop` holds, or to the end. Groups are single tokens.
-TokenStream take_until(Cursor& c, const std::function<bool(const Cursor&)>& stop) {
+template <class Stop>
+TokenStream take_until(Cursor& c, const Stop& stop) {
   size_t start = c.pos();
   scan::AngleDepth depth;
   while (!c.at_end()) {
@@ -274,19 +274,27 @@ Result<std::optional<GenericParams>> opt_generics(Cursor& c) {
   return std::optional<GenericParams>(std::move(g));
 }
 
+// A `$body:block` fragment of a macro: an invisible group holding one brace group.
+bool block_fragment_at(const Cursor& c) {
+  if (!c.group_at(Delimiter::None)) return false;
+  const TokenStream& inner = c.peek()->group()->stream();
+  return inner.size() == 1 && inner[0].is_group(Delimiter::Brace);
+}
+
 // A where clause ends before a brace group, `;` or `=` outside angle brackets.
 std::optional<WhereClause> opt_where(Cursor& c) {
   if (!c.ident_at("where")) return std::nullopt;
   WhereClause w;
   w.where_kw = *c.next().ident();
   w.predicates = take_until(c, [](const Cursor& k) {
-    return k.group_at(Delimiter::Brace) || k.punct_at(';') || k.punct_at('=');
+    return k.group_at(Delimiter::Brace) || block_fragment_at(k) || k.punct_at(';') ||
+           k.punct_at('=');
   });
   return w;
 }
 
-Result<Type> type_until(Cursor& c, const std::function<bool(const Cursor&)>& stop,
-                        std::string_view what = "a type") {
+template <class Stop>
+Result<Type> type_until(Cursor& c, const Stop& stop, std::string_view what = "a type") {
   if (c.at_end() || stop(c)) return c.expected(what);
   return Type(take_until(c, stop));
 }
@@ -746,13 +754,13 @@ Result<Function> Parser::function(Cursor& c, std::vector<Attribute> attrs,
                       c,
                       [](const Cursor& k) {
                         return k.ident_at("where") || k.group_at(Delimiter::Brace) ||
-                               k.punct_at(';');
+                               block_fragment_at(k) || k.punct_at(';');
                       },
                       "the return type"));
     s.return_type = std::move(ret);
   }
   s.where_clause = opt_where(c);
-  if (c.group_at(Delimiter::Brace)) {
+  if (c.group_at(Delimiter::Brace) || block_fragment_at(c)) {
     f.body = *c.next().group();
   } else if (c.punct_at(';')) {
     f.semicolon = *c.next().punct();

@@ -15,7 +15,7 @@ namespace quorvel::parse {
 // `::`), its identifier and its optional generic-argument list (`<...>`, also `::<...>`).
 struct PathSegment {
   TokenStream separator;
-  Ident ident = Ident::make("_");
+  Ident ident = keyword_ident("_");
   std::optional<TokenStream> generic_args;  // from `<` (or `::`) to `>`, as written
 
   TokenStream to_tokens() const;
@@ -58,7 +58,7 @@ struct GenericParams {
 
 // `where` and its predicates, as written.
 struct WhereClause {
-  Ident where_kw = Ident::make("where");
+  Ident where_kw = keyword_ident("where");
   TokenStream predicates;
 
   Span span() const { return where_kw.span(); }

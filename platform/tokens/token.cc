@@ -43,13 +43,24 @@ char delimiter_close(Delimiter d) {
 
 // ---- TokenStream -------------------------------------------------------------------------
 
-TokenStream::TokenStream() : trees_(std::make_shared<Trees>()) {}
+// An empty stream holds no vector: nodes of parsed items keep many empty streams.
+TokenStream::TokenStream() = default;
 TokenStream::TokenStream(std::initializer_list<TokenTree> trees)
     : trees_(std::make_shared<Trees>(trees)) {}
 TokenStream::TokenStream(Trees trees) : trees_(std::make_shared<Trees>(std::move(trees))) {}
 
 TokenStream::~TokenStream() {
   if (!trees_ || trees_.use_count() != 1) return;
+  // Without a group whose contents this stream alone owns, the default teardown recurses
+  // no deeper than one level: no work list needed.
+  bool owns_nested = false;
+  for (const auto& tree : *trees_) {
+    if (auto* g = std::get_if<Group>(&tree.v_); g && g->stream_.trees_.use_count() == 1) {
+      owns_nested = true;
+      break;
+    }
+  }
+  if (!owns_nested) return;
   std::vector<std::shared_ptr<Trees>> work;
   work.push_back(std::move(trees_));
   while (!work.empty()) {
@@ -68,14 +79,6 @@ const TokenStream::Trees& TokenStream::empty_trees() {
   static const auto* e = new Trees();
   return *e;
 }
-
-size_t TokenStream::size() const { return trees().size(); }
-bool TokenStream::empty() const { return trees().empty(); }
-const TokenTree& TokenStream::operator[](size_t i) const { return trees()[i]; }
-const TokenTree& TokenStream::front() const { return trees().front(); }
-const TokenTree& TokenStream::back() const { return trees().back(); }
-TokenStream::Trees::const_iterator TokenStream::begin() const { return trees().cbegin(); }
-TokenStream::Trees::const_iterator TokenStream::end() const { return trees().cend(); }
 
 TokenStream::Trees& TokenStream::mut() {
   if (!trees_) {
@@ -105,7 +108,7 @@ TokenStream TokenStream::slice(size_t from, size_t to) const {
   return TokenStream(Trees(begin() + from, begin() + to));
 }
 
-void TokenStream::clear() { trees_ = std::make_shared<Trees>(); }
+void TokenStream::clear() { trees_.reset(); }
 
 namespace {
 

@@ -62,13 +62,14 @@ class TokenStream {
   // Tears nested groups down iteratively: 100 000 nested groups must not overflow the stack.
   ~TokenStream();
 
-  size_t size() const;
-  bool empty() const;
-  const TokenTree& operator[](size_t i) const;
-  const TokenTree& front() const;
-  const TokenTree& back() const;
-  Trees::const_iterator begin() const;
-  Trees::const_iterator end() const;
+  // Defined below TokenTree, inline: the parser and generators call them per token.
+  inline size_t size() const;
+  inline bool empty() const;
+  inline const TokenTree& operator[](size_t i) const;
+  inline const TokenTree& front() const;
+  inline const TokenTree& back() const;
+  inline Trees::const_iterator begin() const;
+  inline Trees::const_iterator end() const;
   const Trees& trees() const { return trees_ ? *trees_ : empty_trees(); }
 
   // Appending copies the vector first when it is shared.
@@ -95,7 +96,7 @@ class TokenStream {
  private:
   static const Trees& empty_trees();
   Trees& mut();
-  std::shared_ptr<Trees> trees_;  // null only when moved from: reads as empty
+  std::shared_ptr<Trees> trees_;  // null reads as empty: a new or moved-from stream
 };
 
 class Ident {
@@ -163,8 +164,7 @@ class Literal {
   static Literal unsuffixed_i(int64_t value, Span span = Span::call_site());
   // 0usize, 2u32, -1i64 ...
   static Literal suffixed(uint64_t value, std::string_view suffix, Span span = Span::call_site());
-  static Literal suffixed_i(int64_t value, std::string_view suffix,
-                            Span span = Span::call_site());
+  static Literal suffixed_i(int64_t value, std::string_view suffix, Span span = Span::call_site());
   static Literal f64_unsuffixed(double value, Span span = Span::call_site());
 
   std::string_view text() const { return text_.view(); }
@@ -185,9 +185,17 @@ class Literal {
 class Group {
  public:
   Group(Delimiter delimiter, TokenStream stream, Span span = Span::call_site())
-      : delimiter_(delimiter), stream_(std::move(stream)), open_(span), close_(span), whole_(span) {}
+      : delimiter_(delimiter),
+        stream_(std::move(stream)),
+        open_(span),
+        close_(span),
+        whole_(span) {}
   Group(Delimiter delimiter, TokenStream stream, Span open, Span close, Span whole)
-      : delimiter_(delimiter), stream_(std::move(stream)), open_(open), close_(close), whole_(whole) {}
+      : delimiter_(delimiter),
+        stream_(std::move(stream)),
+        open_(open),
+        close_(close),
+        whole_(whole) {}
 
   Delimiter delimiter() const { return delimiter_; }
   const TokenStream& stream() const { return stream_; }
@@ -248,6 +256,14 @@ class TokenTree {
   friend class TokenStream;
   std::variant<Ident, Punct, Literal, Group> v_;
 };
+
+size_t TokenStream::size() const { return trees_ ? trees_->size() : 0; }
+bool TokenStream::empty() const { return !trees_ || trees_->empty(); }
+const TokenTree& TokenStream::operator[](size_t i) const { return (*trees_)[i]; }
+const TokenTree& TokenStream::front() const { return trees_->front(); }
+const TokenTree& TokenStream::back() const { return trees_->back(); }
+TokenStream::Trees::const_iterator TokenStream::begin() const { return trees().cbegin(); }
+TokenStream::Trees::const_iterator TokenStream::end() const { return trees().cend(); }
 
 // Debug rendering of a literal on its own: `Literal { lit: 1.5 }`.
 std::string literal_debug(const Literal& lit);

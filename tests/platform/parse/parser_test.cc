@@ -483,6 +483,33 @@ TEST(Editing, ModulesAndExternBlocksRenderTheirItems) {
   EXPECT_EQ(item.to_tokens().to_string(), "mod m {#! [x] fn f () {}}");
 }
 
+// Items that a declarative macro expanded carry its fragments as invisible groups.
+TEST(Parser, MacroFragmentsInInvisibleGroups) {
+  auto none = [](const char* text) {
+    return TokenTree(Group(Delimiter::None, *lex_fragment(text)));
+  };
+  // #[$meta] $vis fn f(x: $ty) -> $ret $body
+  TokenStream ts;
+  ts.push(Punct('#'));
+  ts.push(Group(Delimiter::Bracket, TokenStream{none("inline")}));
+  ts.push(none("pub(crate)"));
+  ts.extend(*lex_fragment("fn f"));
+  TokenStream params = *lex_fragment("x:");
+  params.push(none("Vec<u8>"));
+  ts.push(Group(Delimiter::Parenthesis, params));
+  ts.extend(*lex_fragment("->"));
+  ts.push(none("u8"));
+  ts.push(none("{ 1 }"));
+  auto r = parse_item(ts);
+  ASSERT_TRUE(r.ok()) << r.error().entries()[0].message;
+  const Function& f = *r->as_function();
+  EXPECT_TRUE(f.vis.has_value());
+  ASSERT_TRUE(f.body.has_value());
+  EXPECT_EQ(f.body->delimiter(), Delimiter::None);
+  EXPECT_TRUE(f.sig.params[0].typed()->ty.path().has_value());
+  EXPECT_TRUE(r->to_tokens().same_tokens(ts, true));
+}
+
 // ---- Malformed input ---------------------------------------------------------------------
 
 TEST(Parser, MalformedItems) {
