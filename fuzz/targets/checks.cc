@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
@@ -12,22 +13,30 @@ void fail(std::string_view what, std::string_view detail) {
   std::abort();
 }
 
-void check_spans(const TokenStream& tokens, size_t limit, std::string_view what) {
+size_t span_limit_of(const TokenStream& tokens) {
+  size_t limit = 1;
+  auto see = [&](Span s) { limit = std::max<size_t>(limit, size_t{s.id} + 1); };
   std::vector<const TokenStream*> work{&tokens};
   while (!work.empty()) {
     const TokenStream* ts = work.back();
     work.pop_back();
     for (const TokenTree& t : *ts) {
-      bool ok = t.span().id < limit;
+      see(t.span());
       if (const Group* g = t.group()) {
-        ok = ok && g->span_open().id < limit && g->span_close().id < limit;
+        see(g->span_open());
+        see(g->span_close());
         work.push_back(&g->stream());
       }
-      if (!ok) {
-        fail(what, "span " + std::to_string(t.span().id) + " of `" + t.to_string() +
-                       "` was never handed out (" + std::to_string(limit) + " spans)");
-      }
     }
+  }
+  return limit;
+}
+
+void check_spans(const TokenStream& tokens, size_t limit, std::string_view what) {
+  size_t used = span_limit_of(tokens);
+  if (used > limit) {
+    fail(what, "span " + std::to_string(used - 1) + " was never handed out (" +
+                   std::to_string(limit) + " spans)\n" + tokens.to_string());
   }
 }
 

@@ -30,7 +30,9 @@ const Target* find_target(std::string_view name);
 
 // Shared checks of the targets.
 [[noreturn]] void fail(std::string_view what, std::string_view detail);
-// Every span in `tokens` (groups: open, close, whole) is below `limit`.
+// One more than the largest span id in `tokens` (groups: open, close, whole); at least 1.
+size_t span_limit_of(const TokenStream& tokens);
+// Every span in `tokens` is below `limit`.
 void check_spans(const TokenStream& tokens, size_t limit, std::string_view what);
 // The first message of an error that has messages and spans below `limit`.
 std::string checked_message(const SpannedError& error, size_t limit);
