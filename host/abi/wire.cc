@@ -3,6 +3,7 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/lex/lexer.h"
 #include "platform/lex/utf8.h"
 
 namespace quorvel::wire {
@@ -47,6 +48,16 @@ void encode_leaf(const TokenTree& t, std::string& out) {
 
 bool is_punct_char(uint8_t c) {
   return c != 0 && std::strchr("=<>!~+-*/%^&|@.,;:#$?'", c) != nullptr;
+}
+
+// The text of one literal as the compiler writes it: what the lexer reads as exactly one
+// literal token, optionally after a `-` (a negative number made by a macro).
+bool is_literal_text(std::string_view t) {
+  std::string_view body = t;
+  if (body.size() > 1 && body[0] == '-' && body[1] >= '0' && body[1] <= '9') body.remove_prefix(1);
+  auto lexed = lex_fragment(body);
+  return lexed.ok() && lexed->size() == 1 && (*lexed)[0].literal() &&
+         (*lexed)[0].literal()->text() == body;
 }
 
 class Reader {
@@ -158,6 +169,10 @@ class Reader {
           if (failed()) break;
           if (t.empty()) {
             fail("empty literal", at);
+            break;
+          }
+          if (!is_literal_text(t)) {
+            fail("`" + std::string(t) + "` is not a literal", at);
             break;
           }
           stack.back().trees.push_back(Literal::from_text(t, span));

@@ -102,6 +102,10 @@ TEST(Wire, MalformedBuffersAreRefusedWithAMessage) {
        "byte 97 is not a punctuation character"},
       {"spacing", "\x03" + u32(1) + "+" + "\x02" + kEmpty, "spacing 2 is neither alone nor joint"},
       {"empty literal", "\x04" + u32(1) + text("") + kEmpty, "empty literal"},
+      {"identifier as literal", "\x04" + u32(1) + text("abc") + kEmpty, "`abc` is not a literal"},
+      {"two literals", "\x04" + u32(1) + text("1 2") + kEmpty, "`1 2` is not a literal"},
+      {"open string", "\x04" + u32(1) + text("\"ab") + kEmpty, "`\"ab` is not a literal"},
+      {"lone minus", "\x04" + u32(1) + text("-") + kEmpty, "`-` is not a literal"},
       {"delimiter", std::string("\x05\x07", 2) + u32(0) + u32(0) + u32(0) + kEmpty + kEmpty,
        "delimiter 7 is unknown"},
       {"group left open", g + "\x01" + u32(1) + text("a") + kEmpty, "buffer ends early"},
@@ -113,6 +117,15 @@ TEST(Wire, MalformedBuffersAreRefusedWithAMessage) {
     ASSERT_TRUE(std::holds_alternative<DecodeError>(decoded)) << c.name;
     EXPECT_NE(std::get<DecodeError>(decoded).message.find(c.message), std::string::npos)
         << c.name << ": " << std::get<DecodeError>(decoded).message;
+  }
+}
+
+TEST(Wire, LiteralsOfEveryFormAreAccepted) {
+  for (const char* lit : {"1", "-1i64", "-0.5", "1.5e3f64", "0x_FFu8", "'a'", "b'\\n'", "\"é\"",
+                          "r#\"q\"#", "b\"x\"", "c\"x\"", "cr\"x\""}) {
+    auto decoded = decode_input(encode_input(0, {}, {Literal::from_text(lit)}));
+    EXPECT_TRUE(std::holds_alternative<MacroInput>(decoded))
+        << lit << ": " << std::get<DecodeError>(decoded).message;
   }
 }
 
