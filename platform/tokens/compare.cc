@@ -73,8 +73,8 @@ std::optional<TokenDifference> first_difference(const TokenStream& expected,
       TokenDifference d{ta.span(), tb.span(), show(ta), show(tb)};
       // Groups are told apart by their heads alone: comparing them whole would come back
       // here for two groups with different delimiters, without end.
-      bool same_group_head = ta.is_group() && tb.is_group() &&
-                             ta.group()->delimiter() == tb.group()->delimiter();
+      bool same_group_head =
+          ta.is_group() && tb.is_group() && ta.group()->delimiter() == tb.group()->delimiter();
       if (same_group_head || (!ta.is_group() && ta.same_token(tb, false))) {
         d.expected += " with its own span";
         d.actual += " with another span";
@@ -83,6 +83,8 @@ std::optional<TokenDifference> first_difference(const TokenStream& expected,
     }
     if (auto* g = ta.group()) {
       auto* h = tb.group();
+      // Contents shared by both sides (a copied group) are the same tokens.
+      if (&g->stream().trees() == &h->stream().trees()) continue;
       stack.push_back({&g->stream(), &h->stream(), 0, g, h});
     }
   }

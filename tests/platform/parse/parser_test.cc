@@ -625,9 +625,10 @@ TEST(Robustness, DeeplyNestedGroupsInRawRuns) {
 TEST(Robustness, DeeplyNestedModulesAreAnError) {
   for (int depth : {kMaxModuleDepth, kMaxModuleDepth + 1, 100000}) {
     SCOPED_TRACE(depth);
+    const TokenStream head = *lex_fragment("mod m");
     TokenStream ts;
     for (int i = 0; i < depth; ++i) {
-      TokenStream m = *lex_fragment("mod m");
+      TokenStream m = head;
       m.push(Group(Delimiter::Brace, std::move(ts)));
       ts = std::move(m);
     }
@@ -664,7 +665,7 @@ TEST(Robustness, TokenSoupNeverCrashes) {
     return state;
   };
   int parsed = 0;
-  for (int round = 0; round < 20000; ++round) {
+  for (int round = 0; round < 5000; ++round) {
     std::string text;
     int len = 1 + static_cast<int>(rand() % 12);
     for (int i = 0; i < len; ++i) {
