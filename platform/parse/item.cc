@@ -19,6 +19,16 @@ void push_generics(TokenStream& out, const std::optional<GenericParams>& g) {
   if (g) out.extend(g->tokens);
 }
 
+// The `: Type [= value];` of a constant or static.
+template <class Node>
+void push_typed_value(TokenStream& out, const Node& n) {
+  out.push(n.colon);
+  out.extend(n.ty.tokens);
+  push_opt(out, n.eq);
+  if (n.value) out.extend(*n.value);
+  out.push(n.semicolon);
+}
+
 // First attribute's `#`, else visibility, else `fallback`.
 Span head_span(const std::vector<Attribute>& attrs, const std::optional<Visibility>& vis,
                Span fallback) {
@@ -267,11 +277,7 @@ TokenStream Const::to_tokens() const {
   push_opt(out, default_kw);
   out.push(const_kw);
   out.push(name);
-  out.push(colon);
-  out.extend(ty.tokens);
-  push_opt(out, eq);
-  if (value) out.extend(*value);
-  out.push(semicolon);
+  push_typed_value(out, *this);
   return out;
 }
 
@@ -287,11 +293,7 @@ TokenStream Static::to_tokens() const {
   out.push(static_kw);
   push_opt(out, mut_kw);
   out.push(name);
-  out.push(colon);
-  out.extend(ty.tokens);
-  push_opt(out, eq);
-  if (value) out.extend(*value);
-  out.push(semicolon);
+  push_typed_value(out, *this);
   return out;
 }
 

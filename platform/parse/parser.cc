@@ -369,24 +369,6 @@ class Parser {
   int depth_;
 };
 
-enum class Kind {
-  Struct,
-  Enum,
-  Union,
-  Function,
-  Impl,
-  Trait,
-  Module,
-  Const,
-  Static,
-  TypeAlias,
-  Use,
-  ExternCrate,
-  ExternBlock,
-  Macro,
-  None,
-};
-
 // A path followed by `!` at the cursor: `name!`, `a::b!`, `::a!`.
 bool macro_path_at(const Cursor& c) {
   size_t k = 0;
@@ -401,124 +383,123 @@ bool macro_path_at(const Cursor& c) {
 }
 
 // What the item at the cursor (after attributes and visibility) is, from its keywords.
-Kind classify(const Cursor& c) {
+std::optional<ItemKind> classify(const Cursor& c) {
   size_t j = 0;
   auto is = [&](std::string_view kw, size_t k) { return c.ident_at(kw, k); };
   if (is("default", 0) && (is("fn", 1) || is("const", 1) || is("async", 1) || is("unsafe", 1) ||
                            is("extern", 1) || is("type", 1) || is("impl", 1))) {
     j = 1;
   }
-  if (is("struct", j)) return Kind::Struct;
-  if (is("enum", j)) return Kind::Enum;
-  if (is("union", j) && c.any_ident_at(j + 1)) return Kind::Union;
-  if (is("type", j)) return Kind::TypeAlias;
-  if (is("use", j)) return Kind::Use;
-  if (is("static", j)) return Kind::Static;
-  if (is("impl", j)) return Kind::Impl;
-  if (is("trait", j) || (is("auto", j) && is("trait", j + 1))) return Kind::Trait;
-  if (is("mod", j)) return Kind::Module;
-  if (is("fn", j) || is("async", j)) return Kind::Function;
+  if (is("struct", j)) return ItemKind::Struct;
+  if (is("enum", j)) return ItemKind::Enum;
+  if (is("union", j) && c.any_ident_at(j + 1)) return ItemKind::Union;
+  if (is("type", j)) return ItemKind::TypeAlias;
+  if (is("use", j)) return ItemKind::Use;
+  if (is("static", j)) return ItemKind::Static;
+  if (is("impl", j)) return ItemKind::Impl;
+  if (is("trait", j) || (is("auto", j) && is("trait", j + 1))) return ItemKind::Trait;
+  if (is("mod", j)) return ItemKind::Module;
+  if (is("fn", j) || is("async", j)) return ItemKind::Function;
   if (is("const", j)) {
     if (is("fn", j + 1) || is("async", j + 1) || is("unsafe", j + 1) || is("extern", j + 1))
-      return Kind::Function;
-    return Kind::Const;
+      return ItemKind::Function;
+    return ItemKind::Const;
   }
   if (is("safe", j) && (is("fn", j + 1) || is("static", j + 1))) {
-    return is("static", j + 1) ? Kind::Static : Kind::Function;
+    return is("static", j + 1) ? ItemKind::Static : ItemKind::Function;
   }
   if (is("unsafe", j)) {
     size_t k = j + 1;
-    if (is("impl", k)) return Kind::Impl;
-    if (is("trait", k) || (is("auto", k) && is("trait", k + 1))) return Kind::Trait;
-    if (is("mod", k)) return Kind::Module;
-    if (is("static", k)) return Kind::Static;
+    if (is("impl", k)) return ItemKind::Impl;
+    if (is("trait", k) || (is("auto", k) && is("trait", k + 1))) return ItemKind::Trait;
+    if (is("mod", k)) return ItemKind::Module;
+    if (is("static", k)) return ItemKind::Static;
     if (is("extern", k)) {
       size_t m = k + 1;
       if (c.peek(m) && c.peek(m)->is_literal()) ++m;
-      if (c.group_at(Delimiter::Brace, m)) return Kind::ExternBlock;
+      if (c.group_at(Delimiter::Brace, m)) return ItemKind::ExternBlock;
     }
-    return Kind::Function;
+    return ItemKind::Function;
   }
   if (is("extern", j)) {
-    if (is("crate", j + 1)) return Kind::ExternCrate;
+    if (is("crate", j + 1)) return ItemKind::ExternCrate;
     size_t m = j + 1;
     if (c.peek(m) && c.peek(m)->is_literal()) ++m;
-    if (c.group_at(Delimiter::Brace, m)) return Kind::ExternBlock;
-    return Kind::Function;
+    if (c.group_at(Delimiter::Brace, m)) return ItemKind::ExternBlock;
+    return ItemKind::Function;
   }
-  if (j == 0 && macro_path_at(c)) return Kind::Macro;
-  return Kind::None;
+  if (j == 0 && macro_path_at(c)) return ItemKind::Macro;
+  return std::nullopt;
 }
 
 Result<Item> Parser::item(Cursor& c) {
   TRY(auto attrs, outer_attributes(c));
   auto vis = visibility(c);
-  Kind kind = classify(c);
-  if (vis && kind == Kind::Macro) {
+  std::optional<ItemKind> kind = classify(c);
+  if (!kind) return c.expected("an item");
+  if (vis && kind == ItemKind::Macro) {
     return SpannedError("a macro invocation cannot have a visibility", vis->span());
   }
-  if (vis && (kind == Kind::Impl || kind == Kind::ExternBlock)) {
+  if (vis && (kind == ItemKind::Impl || kind == ItemKind::ExternBlock)) {
     return SpannedError("visibility is not permitted here", vis->span());
   }
-  switch (kind) {
-    case Kind::Struct: {
+  switch (*kind) {
+    case ItemKind::Struct: {
       TRY(auto n, struct_item(c, std::move(attrs), std::move(vis)));
       return Item(std::move(n));
     }
-    case Kind::Enum: {
+    case ItemKind::Enum: {
       TRY(auto n, enum_item(c, std::move(attrs), std::move(vis)));
       return Item(std::move(n));
     }
-    case Kind::Union: {
+    case ItemKind::Union: {
       TRY(auto n, union_item(c, std::move(attrs), std::move(vis)));
       return Item(std::move(n));
     }
-    case Kind::Function: {
+    case ItemKind::Function: {
       TRY(auto n, function(c, std::move(attrs), std::move(vis)));
       return Item(std::move(n));
     }
-    case Kind::Impl: {
+    case ItemKind::Impl: {
       TRY(auto n, impl_item(c, std::move(attrs)));
       return Item(std::move(n));
     }
-    case Kind::Trait: {
+    case ItemKind::Trait: {
       TRY(auto n, trait_item(c, std::move(attrs), std::move(vis)));
       return Item(std::move(n));
     }
-    case Kind::Module: {
+    case ItemKind::Module: {
       TRY(auto n, module(c, std::move(attrs), std::move(vis)));
       return Item(std::move(n));
     }
-    case Kind::Const: {
+    case ItemKind::Const: {
       TRY(auto n, const_item(c, std::move(attrs), std::move(vis)));
       return Item(std::move(n));
     }
-    case Kind::Static: {
+    case ItemKind::Static: {
       TRY(auto n, static_item(c, std::move(attrs), std::move(vis)));
       return Item(std::move(n));
     }
-    case Kind::TypeAlias: {
+    case ItemKind::TypeAlias: {
       TRY(auto n, type_alias(c, std::move(attrs), std::move(vis)));
       return Item(std::move(n));
     }
-    case Kind::Use: {
+    case ItemKind::Use: {
       TRY(auto n, use_item(c, std::move(attrs), std::move(vis)));
       return Item(std::move(n));
     }
-    case Kind::ExternCrate: {
+    case ItemKind::ExternCrate: {
       TRY(auto n, extern_crate(c, std::move(attrs), std::move(vis)));
       return Item(std::move(n));
     }
-    case Kind::ExternBlock: {
+    case ItemKind::ExternBlock: {
       TRY(auto n, extern_block(c, std::move(attrs)));
       return Item(std::move(n));
     }
-    case Kind::Macro: {
+    case ItemKind::Macro: {
       TRY(auto n, macro_item(c, std::move(attrs)));
       return Item(std::move(n));
     }
-    case Kind::None:
-      break;
   }
   return c.expected("an item");
 }
@@ -526,20 +507,22 @@ Result<Item> Parser::item(Cursor& c) {
 Result<ImplMember> Parser::member(Cursor& c) {
   TRY(auto attrs, outer_attributes(c));
   auto vis = visibility(c);
-  switch (classify(c)) {
-    case Kind::Function: {
+  std::optional<ItemKind> kind = classify(c);
+  if (!kind) return c.expected("an associated item (`fn`, `const`, `type` or a macro invocation)");
+  switch (*kind) {
+    case ItemKind::Function: {
       TRY(auto n, function(c, std::move(attrs), std::move(vis)));
       return ImplMember(std::move(n));
     }
-    case Kind::Const: {
+    case ItemKind::Const: {
       TRY(auto n, const_item(c, std::move(attrs), std::move(vis)));
       return ImplMember(std::move(n));
     }
-    case Kind::TypeAlias: {
+    case ItemKind::TypeAlias: {
       TRY(auto n, type_alias(c, std::move(attrs), std::move(vis)));
       return ImplMember(std::move(n));
     }
-    case Kind::Macro: {
+    case ItemKind::Macro: {
       if (vis) return SpannedError("a macro invocation cannot have a visibility", vis->span());
       TRY(auto n, macro_item(c, std::move(attrs)));
       return ImplMember(std::move(n));
@@ -873,6 +856,20 @@ Result<Module> Parser::module(Cursor& c, std::vector<Attribute> attrs,
   return m;
 }
 
+// The `: Type [= value];` of a constant or static.
+template <class Node>
+Status typed_value(Cursor& c, Node& n) {
+  TRY(n.colon, expect_punct(c, ':'));
+  TRY(n.ty, type_until(c, [](const Cursor& x) { return x.punct_at('=') || x.punct_at(';'); }));
+  if (c.punct_at('=')) {
+    n.eq = *c.next().punct();
+    if (c.at_end() || c.punct_at(';')) return c.expected("an expression");
+    n.value = take_until_semicolon(c);
+  }
+  TRY(n.semicolon, expect_punct(c, ';'));
+  return ok_status();
+}
+
 Result<Const> Parser::const_item(Cursor& c, std::vector<Attribute> attrs,
                                  std::optional<Visibility> vis) {
   Const k;
@@ -881,14 +878,7 @@ Result<Const> Parser::const_item(Cursor& c, std::vector<Attribute> attrs,
   k.default_kw = opt_keyword(c, "default");
   k.const_kw = *c.next().ident();
   TRY(k.name, expect_ident(c, "the constant's name"));
-  TRY(k.colon, expect_punct(c, ':'));
-  TRY(k.ty, type_until(c, [](const Cursor& x) { return x.punct_at('=') || x.punct_at(';'); }));
-  if (c.punct_at('=')) {
-    k.eq = *c.next().punct();
-    if (c.at_end() || c.punct_at(';')) return c.expected("an expression");
-    k.value = take_until_semicolon(c);
-  }
-  TRY(k.semicolon, expect_punct(c, ';'));
+  TRY_VOID(typed_value(c, k));
   return k;
 }
 
@@ -901,14 +891,7 @@ Result<Static> Parser::static_item(Cursor& c, std::vector<Attribute> attrs,
   s.static_kw = *c.next().ident();
   s.mut_kw = opt_keyword(c, "mut");
   TRY(s.name, expect_ident(c, "the static's name"));
-  TRY(s.colon, expect_punct(c, ':'));
-  TRY(s.ty, type_until(c, [](const Cursor& x) { return x.punct_at('=') || x.punct_at(';'); }));
-  if (c.punct_at('=')) {
-    s.eq = *c.next().punct();
-    if (c.at_end() || c.punct_at(';')) return c.expected("an expression");
-    s.value = take_until_semicolon(c);
-  }
-  TRY(s.semicolon, expect_punct(c, ';'));
+  TRY_VOID(typed_value(c, s));
   return s;
 }
 

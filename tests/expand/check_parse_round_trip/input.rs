@@ -1,94 +1,24 @@
-//! Impl blocks and traits.
+//! Every item renders back to its own tokens, inside modules and impl blocks too.
+#![allow(dead_code)]
 
-impl Plain {}
+mod game {
+    use std::fmt;
 
-impl Player {
-    #![allow(clippy::all)]
-    //! Inner doc of the impl.
+    #[derive(Debug)]
+    pub struct Player<T: Clone = u8> where T: fmt::Debug {
+        pub hp: T,
+        name: Box<dyn Fn(&str) -> String>,
+    }
 
-    pub const MAX: i32 = 100;
-    const DECLARED: u8;
-    type Assoc = Vec<u8>;
-    type Bounded: Clone + Send = u8;
+    impl<T: Clone + fmt::Debug> Player<T> {
+        #[inline]
+        pub fn hp(&self) -> &T { &self.hp }
+        const MAX: u8 = 100;
+        type Hp = T;
+        helper!(x);
+    }
 
-    #[func]
-    pub fn shared(&self) -> i32 { 0 }
-    fn exclusive(&mut self, x: i32) {}
-    fn lifetime_shared(&'a self) {}
-    fn lifetime_exclusive(&'a mut self) {}
-    fn by_value(self) {}
-    fn by_mut_value(mut self) {}
-    fn typed(self: Box<Self>) {}
-    fn typed_mut(mut self: std::rc::Rc<Self>) {}
-    fn typed_ref(self: &Self, other: &Self) {}
-    fn associated() -> Self { todo!() }
-    #[signal]
-    fn signal(damage: i32);
-
-    my_macro!(a, b);
-    other_macro! { c }
-    path::to::mac![d];
+    pub enum Level { Low = 1, High = (1 << 3) }
 }
 
-impl<T: Clone, const N: usize> Generic<T, N> for Target<T> where T: Default {
-    fn f() {}
-}
-
-unsafe impl<T> Send for Wrapper<T> where T: Send {}
-
-impl !Sync for NotSync {}
-
-unsafe impl ExtensionLibrary for MyExtension {}
-
-impl quorvel::classes::INode for Player {
-    fn ready(&mut self) {}
-}
-
-impl<'a> Trait<'a> for &'a mut [u8] {}
-
-impl Trait for (u8, u16) {}
-
-impl Trait for [u8; 3] {}
-
-impl Trait for fn(u8) -> u8 {}
-
-impl Trait for for<'a> fn(&'a u8) {}
-
-impl dyn Trait + Send {}
-
-impl dyn for<'a> Fn(&'a u8) {}
-
-impl<T> From<T> for Box<dyn Fn() -> T> where T: 'static {
-    fn from(t: T) -> Self { todo!() }
-}
-
-impl<I: Iterator<Item = Vec<u8>>> Consumer for I {}
-
-impl Source for Tank {
-    type Item = f32;
-    type Error = String;
-    fn next(&mut self) -> f32 { 0.0 }
-}
-
-pub trait Health: Clone + Send
-where
-    Self: Sized,
-{
-    #![allow(unused)]
-    const K: i32;
-    const D: i32 = 3;
-    type Item: Clone;
-    type Defaulted = u8;
-    type Generic<T>: Iterator<Item = T> where T: Clone;
-    fn required(&self) -> i32;
-    fn provided(&self) -> i32 { 10 }
-    async fn asynchronous(&self);
-    unsafe fn dangerous();
-    trait_macro!();
-}
-
-unsafe trait UnsafeTrait {}
-
-pub(crate) trait Generic<'a, T: 'a = u8>: Iterator<Item = &'a T> {}
-
-trait Empty {}
+macro_rules! helper { ($x:ident) => {}; }
