@@ -365,6 +365,16 @@ class Parser {
   Result<ExternBlock> extern_block(Cursor& c, std::vector<Attribute> attrs);
   Result<MacroItem> macro_item(Cursor& c, std::vector<Attribute> attrs);
   Result<std::vector<ImplMember>> members(Cursor& c);
+  // The `{ inner attributes, members }` of an impl block or trait.
+  template <class Node>
+  Status member_block(Cursor& c, Node& n) {
+    TRY(Group body, expect_group(c, Delimiter::Brace));
+    n.braces = DelimSpan::of(body);
+    Cursor in = Cursor::inside(body);
+    TRY(n.inner_attributes, inner_attributes(in));
+    TRY(n.members, members(in));
+    return ok_status();
+  }
 
   int depth_;
 };
@@ -792,11 +802,7 @@ Result<Impl> Parser::impl_item(Cursor& c, std::vector<Attribute> attrs) {
     i.self_ty = std::move(first);
   }
   i.where_clause = opt_where(c);
-  TRY(Group body, expect_group(c, Delimiter::Brace));
-  i.braces = DelimSpan::of(body);
-  Cursor in = Cursor::inside(body);
-  TRY(i.inner_attributes, inner_attributes(in));
-  TRY(i.members, members(in));
+  TRY_VOID(member_block(c, i));
   return i;
 }
 
@@ -818,11 +824,7 @@ Result<Trait> Parser::trait_item(Cursor& c, std::vector<Attribute> attrs,
     });
   }
   t.where_clause = opt_where(c);
-  TRY(Group body, expect_group(c, Delimiter::Brace));
-  t.braces = DelimSpan::of(body);
-  Cursor in = Cursor::inside(body);
-  TRY(t.inner_attributes, inner_attributes(in));
-  TRY(t.members, members(in));
+  TRY_VOID(member_block(c, t));
   return t;
 }
 
