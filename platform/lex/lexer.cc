@@ -224,7 +224,7 @@ class Lexer {
 
   bool literal(LexCheck check, size_t start) {
     if (check) return fail(std::move(*check));
-    push(Literal::from_text(c_.slice(start), span_at(start)));
+    push(Literal::from_text(shared_text(c_.slice(start), /*identifier=*/false), span_at(start)));
     return true;
   }
 
@@ -300,18 +300,20 @@ class Lexer {
     return true;
   }
 
-  // The shared text of an identifier, NFC-normalized: one copy per distinct name.
-  Text name_text(std::string_view source_text) {
-    auto it = names_.find(source_text);
-    if (it != names_.end()) return it->second;
-    Text text(nfc_identifier(source_text));
-    names_.emplace(source_text, text);
+  // One shared copy of each distinct identifier (NFC-normalized) and literal. The two
+  // share a table: no literal's text is an identifier.
+  Text shared_text(std::string_view source_text, bool identifier) {
+    auto it = texts_.find(source_text);
+    if (it != texts_.end()) return it->second;
+    Text text = identifier ? Text(nfc_identifier(source_text)) : Text(source_text);
+    texts_.emplace(source_text, text);
     return text;
   }
+  Text name_text(std::string_view source_text) { return shared_text(source_text, true); }
 
   Cursor c_;
   PositionTracker positions_;
-  std::unordered_map<std::string_view, Text> names_;  // keys view the source text
+  std::unordered_map<std::string_view, Text> texts_;  // keys view the source text
   SpanSource spans_;
   std::vector<Frame> stack_;
   TokenStream::Trees pending_;

@@ -1,5 +1,7 @@
 #include "platform/lex/utf8.h"
 
+#include <cstring>
+
 namespace quorvel {
 
 size_t find_invalid_utf8(std::string_view s) {
@@ -7,6 +9,12 @@ size_t find_invalid_utf8(std::string_view s) {
   size_t n = s.size();
   size_t i = 0;
   while (i < n) {
+    // Runs of ASCII, eight bytes at a time.
+    uint64_t word;
+    while (i + 8 <= n && (std::memcpy(&word, p + i, 8), (word & 0x8080808080808080ull) == 0)) {
+      i += 8;
+    }
+    if (i >= n) break;
     unsigned char b = p[i];
     if (b < 0x80) {
       ++i;

@@ -153,8 +153,8 @@ class Punct {
 class Literal {
  public:
   // The exact source text of a literal, as lexed.
-  static Literal from_text(std::string_view text, Span span = Span::call_site()) {
-    return Literal(Text(text), span);
+  static Literal from_text(Text text, Span span = Span::call_site()) {
+    return Literal(std::move(text), span);
   }
   // "..." with the value escaped as the compiler escapes a string literal it makes.
   static Literal string(std::string_view value, Span span = Span::call_site());
