@@ -392,7 +392,11 @@ bool macro_path_at(const Cursor& c) {
   return c.punct_at('!', k);
 }
 
+// The item kind from the keywords at offset j (after an optional `default`).
+std::optional<ItemKind> classify_after_default(const Cursor& c, size_t j);
+
 // What the item at the cursor (after attributes and visibility) is, from its keywords.
+// `default` qualifies only functions, constants, types and impl blocks.
 std::optional<ItemKind> classify(const Cursor& c) {
   size_t j = 0;
   auto is = [&](std::string_view kw, size_t k) { return c.ident_at(kw, k); };
@@ -400,6 +404,16 @@ std::optional<ItemKind> classify(const Cursor& c) {
                            is("extern", 1) || is("type", 1) || is("impl", 1))) {
     j = 1;
   }
+  std::optional<ItemKind> kind = classify_after_default(c, j);
+  if (j == 1 && kind != ItemKind::Function && kind != ItemKind::Const &&
+      kind != ItemKind::TypeAlias && kind != ItemKind::Impl) {
+    return std::nullopt;
+  }
+  return kind;
+}
+
+std::optional<ItemKind> classify_after_default(const Cursor& c, size_t j) {
+  auto is = [&](std::string_view kw, size_t k) { return c.ident_at(kw, k); };
   if (is("struct", j)) return ItemKind::Struct;
   if (is("enum", j)) return ItemKind::Enum;
   if (is("union", j) && c.any_ident_at(j + 1)) return ItemKind::Union;

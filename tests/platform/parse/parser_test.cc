@@ -577,6 +577,8 @@ TEST(Parser, MalformedItems) {
       {"mod m { fn }", "expected the function's name, found `}`", {1, 12}},
       {"trait T { fn f() }", "expected `->`, `where`, `{` or `;`, found `}`", {1, 18}},
       {"let x = 1;", "expected an item, found `let`", {1, 1}},
+      {"default extern crate;", "expected an item, found `default`", {1, 1}},
+      {"default unsafe static S: u8;", "expected an item, found `default`", {1, 1}},
       {"42", "expected an item, found `42`", {1, 1}},
   };
   for (const auto& c : cases) {
