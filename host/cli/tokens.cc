@@ -5,6 +5,7 @@
 #include <variant>
 #include <vector>
 
+#include "host/cli/diagnostics.h"
 #include "host/cli/modes.h"
 #include "platform/lex/lexer.h"
 
@@ -72,8 +73,7 @@ int run_tokens(const char* file) {
   SourceMap spans;
   auto lexed = lex(*source, spans);
   if (auto* err = std::get_if<LexError>(&lexed)) {
-    std::fprintf(stderr, "%s:%u:%u: error: %s\n", file, err->pos.line, err->pos.col,
-                 err->message.c_str());
+    report(file, err->pos, err->message);
     return 2;
   }
   std::string out = dump(std::get<TokenStream>(lexed), spans);

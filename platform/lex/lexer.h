@@ -3,6 +3,9 @@
 // The Rust lexer (edition 2021): source text to token trees, as the compiler hands them to
 // a procedural macro. Lifetimes become a joint `'` and an identifier; doc comments become
 // `#[doc = "..."]` / `#![doc = "..."]`; CRLF becomes LF; identifiers are NFC-normalized.
+// A byte order mark and a shebang line are skipped. Bad input stops at the first error,
+// with the compiler's message and the position the compiler shows it at. Groups are
+// built with an explicit stack, so nesting depth costs no native stack; time is linear.
 
 #include <string>
 #include <string_view>
