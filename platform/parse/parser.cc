@@ -337,6 +337,15 @@ Result<Fields> tuple_fields(const Group& g) {
 
 // ---- Items -------------------------------------------------------------------------------
 
+// A node with the attributes and visibility read before its keyword.
+template <class Node>
+Node with_head(std::vector<Attribute> attrs, std::optional<Visibility> vis) {
+  Node n;
+  n.attributes = std::move(attrs);
+  n.vis = std::move(vis);
+  return n;
+}
+
 class Parser {
  public:
   explicit Parser(int depth) : depth_(depth) {}
@@ -579,9 +588,7 @@ Result<std::vector<ImplMember>> Parser::members(Cursor& c) {
 
 Result<Struct> Parser::struct_item(Cursor& c, std::vector<Attribute> attrs,
                                    std::optional<Visibility> vis) {
-  Struct s;
-  s.attributes = std::move(attrs);
-  s.vis = std::move(vis);
+  auto s = with_head<Struct>(std::move(attrs), std::move(vis));
   s.struct_kw = *c.next().ident();
   TRY(s.name, expect_ident(c, "the struct's name"));
   TRY(s.generics, opt_generics(c));
@@ -630,9 +637,7 @@ Result<Variant> variant(Cursor& c) {
 
 Result<Enum> Parser::enum_item(Cursor& c, std::vector<Attribute> attrs,
                                std::optional<Visibility> vis) {
-  Enum e;
-  e.attributes = std::move(attrs);
-  e.vis = std::move(vis);
+  auto e = with_head<Enum>(std::move(attrs), std::move(vis));
   e.enum_kw = *c.next().ident();
   TRY(e.name, expect_ident(c, "the enum's name"));
   TRY(e.generics, opt_generics(c));
@@ -649,9 +654,7 @@ Result<Enum> Parser::enum_item(Cursor& c, std::vector<Attribute> attrs,
 
 Result<Union> Parser::union_item(Cursor& c, std::vector<Attribute> attrs,
                                  std::optional<Visibility> vis) {
-  Union u;
-  u.attributes = std::move(attrs);
-  u.vis = std::move(vis);
+  auto u = with_head<Union>(std::move(attrs), std::move(vis));
   u.union_kw = *c.next().ident();
   TRY(u.name, expect_ident(c, "the union's name"));
   TRY(u.generics, opt_generics(c));
@@ -743,9 +746,7 @@ Result<FnQualifiers> fn_qualifiers(Cursor& c) {
 
 Result<Function> Parser::function(Cursor& c, std::vector<Attribute> attrs,
                                   std::optional<Visibility> vis) {
-  Function f;
-  f.attributes = std::move(attrs);
-  f.vis = std::move(vis);
+  auto f = with_head<Function>(std::move(attrs), std::move(vis));
   FnSignature& s = f.sig;
   TRY(s.qualifiers, fn_qualifiers(c));
   TRY(s.fn_kw, expect_keyword(c, "fn"));
@@ -822,9 +823,7 @@ Result<Impl> Parser::impl_item(Cursor& c, std::vector<Attribute> attrs) {
 
 Result<Trait> Parser::trait_item(Cursor& c, std::vector<Attribute> attrs,
                                  std::optional<Visibility> vis) {
-  Trait t;
-  t.attributes = std::move(attrs);
-  t.vis = std::move(vis);
+  auto t = with_head<Trait>(std::move(attrs), std::move(vis));
   t.unsafe_kw = opt_keyword(c, "unsafe");
   t.auto_kw = opt_keyword(c, "auto");
   TRY(t.trait_kw, expect_keyword(c, "trait"));
@@ -846,9 +845,7 @@ Result<Trait> Parser::trait_item(Cursor& c, std::vector<Attribute> attrs,
 
 Result<Module> Parser::module(Cursor& c, std::vector<Attribute> attrs,
                               std::optional<Visibility> vis) {
-  Module m;
-  m.attributes = std::move(attrs);
-  m.vis = std::move(vis);
+  auto m = with_head<Module>(std::move(attrs), std::move(vis));
   m.unsafe_kw = opt_keyword(c, "unsafe");
   m.mod_kw = *c.next().ident();
   TRY(m.name, expect_ident(c, "the module's name"));
@@ -888,9 +885,7 @@ Status typed_value(Cursor& c, Node& n) {
 
 Result<Const> Parser::const_item(Cursor& c, std::vector<Attribute> attrs,
                                  std::optional<Visibility> vis) {
-  Const k;
-  k.attributes = std::move(attrs);
-  k.vis = std::move(vis);
+  auto k = with_head<Const>(std::move(attrs), std::move(vis));
   k.default_kw = opt_keyword(c, "default");
   k.const_kw = *c.next().ident();
   TRY(k.name, expect_ident(c, "the constant's name"));
@@ -900,9 +895,7 @@ Result<Const> Parser::const_item(Cursor& c, std::vector<Attribute> attrs,
 
 Result<Static> Parser::static_item(Cursor& c, std::vector<Attribute> attrs,
                                    std::optional<Visibility> vis) {
-  Static s;
-  s.attributes = std::move(attrs);
-  s.vis = std::move(vis);
+  auto s = with_head<Static>(std::move(attrs), std::move(vis));
   if (c.ident_at("unsafe") || c.ident_at("safe")) s.safety_kw = *c.next().ident();
   s.static_kw = *c.next().ident();
   s.mut_kw = opt_keyword(c, "mut");
@@ -913,9 +906,7 @@ Result<Static> Parser::static_item(Cursor& c, std::vector<Attribute> attrs,
 
 Result<TypeAlias> Parser::type_alias(Cursor& c, std::vector<Attribute> attrs,
                                      std::optional<Visibility> vis) {
-  TypeAlias t;
-  t.attributes = std::move(attrs);
-  t.vis = std::move(vis);
+  auto t = with_head<TypeAlias>(std::move(attrs), std::move(vis));
   t.default_kw = opt_keyword(c, "default");
   t.type_kw = *c.next().ident();
   TRY(t.name, expect_ident(c, "the type's name"));
@@ -940,9 +931,7 @@ Result<TypeAlias> Parser::type_alias(Cursor& c, std::vector<Attribute> attrs,
 
 Result<Use> Parser::use_item(Cursor& c, std::vector<Attribute> attrs,
                              std::optional<Visibility> vis) {
-  Use u;
-  u.attributes = std::move(attrs);
-  u.vis = std::move(vis);
+  auto u = with_head<Use>(std::move(attrs), std::move(vis));
   u.use_kw = *c.next().ident();
   if (c.at_end() || c.punct_at(';')) return c.expected("a path to import");
   u.tree = take_until_semicolon(c);
@@ -952,9 +941,7 @@ Result<Use> Parser::use_item(Cursor& c, std::vector<Attribute> attrs,
 
 Result<ExternCrate> Parser::extern_crate(Cursor& c, std::vector<Attribute> attrs,
                                          std::optional<Visibility> vis) {
-  ExternCrate e;
-  e.attributes = std::move(attrs);
-  e.vis = std::move(vis);
+  auto e = with_head<ExternCrate>(std::move(attrs), std::move(vis));
   e.extern_kw = *c.next().ident();
   e.crate_kw = *c.next().ident();
   TRY(e.name, expect_ident(c, "the crate's name"));
