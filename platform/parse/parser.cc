@@ -673,25 +673,31 @@ bool is_lifetime_at(const Cursor& c, size_t k) {
 }
 
 // `self`, `mut self`, `&self`, `&mut self`, `&'a self`, `&'a mut self` at the cursor:
-// the number of tokens up to and including `self`, or 0.
-size_t receiver_length(const Cursor& c) {
+// the number of tokens up to and including `self`, or 0. A receiver followed by anything
+// but `,`, `:` or the end is an error at that token.
+Result<size_t> receiver_length(const Cursor& c) {
   size_t k = 0;
   if (c.punct_at('&')) {
     k = 1;
     if (is_lifetime_at(c, k)) k += 2;
   }
   if (c.ident_at("mut", k)) ++k;
-  if (!c.ident_at("self", k)) return 0;
+  if (!c.ident_at("self", k)) return size_t{0};
   ++k;
-  // `self` must end the parameter or be followed by its type.
-  if (c.peek(k) && !c.punct_at(',', k) && !c.punct_at(':', k)) return 0;
-  if (c.punct_at(':', k) && c.path_sep_at(k)) return 0;  // `self::x` is a path
+  if (c.path_sep_at(k)) return size_t{0};  // `self::x` is a path
+  if (c.peek(k) && !c.punct_at(',', k) && !c.punct_at(':', k)) {
+    // `&self x`: the receiver is complete, what follows is out of place. A pattern that
+    // only starts like one (`mut self_ref`) is no receiver: `self` is a keyword.
+    return SpannedError("expected `,` or `:` after `self`, found " + describe(*c.peek(k)),
+                        c.peek(k)->span());
+  }
   return k;
 }
 
 Result<FnParam> fn_param(Cursor& c) {
   TRY(auto attrs, outer_attributes(c));
-  if (receiver_length(c) > 0) {
+  TRY(size_t receiver, receiver_length(c));
+  if (receiver > 0) {
     Receiver r;
     r.attributes = std::move(attrs);
     if (c.punct_at('&')) {

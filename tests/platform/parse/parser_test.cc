@@ -542,6 +542,8 @@ TEST(Parser, MalformedItems) {
       {"fn f() -> {}", "expected the return type, found `{`", {1, 11}},
       {"fn f()", "expected `->`, `where`, `{` or `;`, found the end of the input", {1, 6}},
       {"fn f(x) {}", "expected `:`, found `)`", {1, 7}},
+      {"fn f(&self x) {}", "expected `,` or `:` after `self`, found `x`", {1, 12}},
+      {"fn f(&'a mut self = 1) {}", "expected `,` or `:` after `self`, found `=`", {1, 19}},
       {"fn f(x: u8 y: u8) {}", "expected `,`, found `:`", {1, 13}},
       {"fn f(,) {}", "expected a parameter, found `,`", {1, 6}},
       {"fn (x: u8) {}", "expected the function's name, found `(`", {1, 4}},
