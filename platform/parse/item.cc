@@ -214,6 +214,19 @@ TokenStream FnTypedParam::to_tokens() const {
   return out;
 }
 
+Span FnVariadic::span() const {
+  if (!attributes.empty()) return attributes.front().span();
+  return first_span(name.empty() ? dots : name);
+}
+
+TokenStream FnVariadic::to_tokens() const {
+  TokenStream out;
+  append_attributes(out, attributes);
+  out.extend(name);
+  out.extend(dots);
+  return out;
+}
+
 Span FnParam::span() const {
   return std::visit([](const auto& p) { return p.span(); }, param);
 }

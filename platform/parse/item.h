@@ -179,14 +179,25 @@ struct FnTypedParam {
   TokenStream to_tokens() const;
 };
 
+// `...` or `args: ...`: the last parameter of a C-variadic function in an extern block.
+struct FnVariadic {
+  std::vector<Attribute> attributes;
+  TokenStream name;  // the pattern and `:` before `...`, empty for a bare `...`
+  TokenStream dots;  // the three `.`
+
+  Span span() const;
+  TokenStream to_tokens() const;
+};
+
 struct FnParam {
-  std::variant<Receiver, FnTypedParam> param;
+  std::variant<Receiver, FnTypedParam, FnVariadic> param;
   std::optional<Punct> comma;
 
   const Receiver* receiver() const { return std::get_if<Receiver>(&param); }
   Receiver* receiver() { return std::get_if<Receiver>(&param); }
   const FnTypedParam* typed() const { return std::get_if<FnTypedParam>(&param); }
   FnTypedParam* typed() { return std::get_if<FnTypedParam>(&param); }
+  const FnVariadic* variadic() const { return std::get_if<FnVariadic>(&param); }
   Span span() const;
   TokenStream to_tokens() const;
 };

@@ -694,6 +694,26 @@ Result<size_t> receiver_length(const Cursor& c) {
   return k;
 }
 
+// `...` ending a parameter: joint `.`, joint `.`, `.`, then `,` or the end.
+bool ellipsis_at(const Cursor& c) {
+  for (size_t k = 0; k < 3; ++k) {
+    auto* t = c.peek(k);
+    if (!t || !t->is_punct('.') || (k < 2 && !t->punct()->is_joint())) return false;
+  }
+  return !c.peek(3) || c.punct_at(',', 3);
+}
+
+// The cursor is at `...`; the parameter began at `start` (after its attributes).
+Result<FnParam> variadic(Cursor& c, std::vector<Attribute> attrs, size_t start) {
+  FnVariadic v;
+  v.attributes = std::move(attrs);
+  v.name = c.slice(start, c.pos());
+  v.dots = c.slice(c.pos(), c.pos() + 3);
+  c.advance(3);
+  TRY(auto comma, list_comma(c));
+  return FnParam{std::move(v), comma};
+}
+
 Result<FnParam> fn_param(Cursor& c) {
   TRY(auto attrs, outer_attributes(c));
   TRY(size_t receiver, receiver_length(c));
@@ -718,11 +738,14 @@ Result<FnParam> fn_param(Cursor& c) {
     return FnParam{std::move(r), comma};
   }
   FnTypedParam t;
+  size_t start = c.pos();
+  if (ellipsis_at(c)) return variadic(c, std::move(attrs), start);
   t.attributes = std::move(attrs);
   if (c.ident_at("mut") && c.any_ident_at(1)) t.mut_kw = *c.next().ident();
   t.pattern = take_until(c, [](const Cursor& k) { return single_colon_at(k) || k.punct_at(','); });
   if (t.pattern.empty()) return c.expected("a parameter");
   TRY(t.colon, expect_punct(c, ':'));
+  if (ellipsis_at(c)) return variadic(c, std::move(t.attributes), start);
   TRY(t.ty, type_until(c, at_comma));
   TRY(auto comma, list_comma(c));
   return FnParam{std::move(t), comma};

@@ -175,6 +175,21 @@ TEST(Parser, FunctionSignature) {
   EXPECT_TRUE(d.as_function()->semicolon.has_value());
 }
 
+TEST(Parser, VariadicParameters) {
+  Source src("extern \"C\" { fn f(x: u8, ...); fn g(x: u8, args: ...,); }");
+  Item item = src.item();
+  const auto& fs = item.as_extern_block()->items;
+  ASSERT_EQ(fs.size(), 2u);
+  const FnVariadic* bare = fs[0].as_function()->sig.params[1].variadic();
+  ASSERT_NE(bare, nullptr);
+  EXPECT_TRUE(bare->name.empty());
+  const FnVariadic* named = fs[1].as_function()->sig.params[1].variadic();
+  ASSERT_NE(named, nullptr);
+  EXPECT_EQ(named->name.to_string(), "args :");
+  EXPECT_EQ(src.pos(named->span()), (Pos{1, 44}));
+  EXPECT_TRUE(item.to_tokens().same_tokens(src.tokens, true));
+}
+
 TEST(Parser, Receivers) {
   struct Case {
     const char* text;

@@ -50,6 +50,8 @@ pub extern crate core as _;
 
 extern "C" {
     fn puts(s: *const u8) -> i32;
+    fn printf(format: *const u8, ...) -> i32;
+    fn vprintf(format: *const u8, #[attr] args: ...);
     static errno: i32;
     static mut environ: *const *const u8;
     type Opaque;
