@@ -9,7 +9,8 @@
 // Calls go through the C entry point, as the plug-in's do.
 //
 // Output: one line per item of the file, in the token text rendering; a module's items
-// stay inside its line.
+// stay inside its line. With --pretty: the source-like rendering (host/cli/readable_render.h)
+// formatted by rustfmt.
 
 #include <unistd.h>
 #include <cstdio>
@@ -24,6 +25,7 @@
 #include "host/cli/items.h"
 #include "host/cli/modes.h"
 #include "host/cli/pretty.h"
+#include "host/cli/readable_render.h"
 #include "platform/lex/lexer.h"
 #include "src/lib.h"
 
@@ -264,7 +266,9 @@ int expand(const char* file, bool pretty) {
   Expander expander(file, spans);
   std::string text;
   for (const auto& item : expander.expand_file(std::get<TokenStream>(lexed))) {
-    text += item.to_string();
+    // --pretty hands rustfmt a source-like rendering; where rustfmt refuses it, that
+    // rendering is the output.
+    text += pretty ? render_readable(item) : item.to_string();
     text += '\n';
   }
   if (pretty) text = format_with_rustfmt(std::move(text));
