@@ -1,7 +1,8 @@
 // quorvel-expand: runs the macros of this library on a Rust source file.
 //
 //   quorvel-expand FILE                 the file with every macro use expanded
-//   quorvel-expand --pretty FILE        the same, formatted by rustfmt when installed
+//   quorvel-expand --pretty FILE        the same, spaced as Rust is written and formatted by
+//                                       rustfmt when installed
 //   quorvel-expand --tokens FILE        the token trees of FILE, one per line
 //   quorvel-expand --check-parse FILE   parses and renders back every item of FILE
 

@@ -71,9 +71,11 @@ struct Frame {
   const TokenStream* stream;
   size_t next = 0;
   Delimiter delimiter = Delimiter::None;
-  bool pad = false;      // `{ ... }` with spaces inside
-  int generics = 0;      // `<` of generics still open
-  bool closure = false;  // between the `|` of closure parameters
+  bool pad = false;         // `{ ... }` with spaces inside
+  int generics = 0;         // `<` of generics still open
+  bool closure = false;     // between the `|` of closure parameters
+  bool attribute = false;   // the brackets of `#[..]`: what follows stands apart
+  bool repetition = false;  // `$(..)` of a macro: its separator and `*` `+` `?` attach
 };
 
 class Renderer {
@@ -128,6 +130,8 @@ class Renderer {
     prev_word_ = {};
     decl_name_ = false;
     prev_hash_ = false;
+    prev_dollar_ = false;
+    repetition_ = false;
   }
 
   void ident(const Ident& i) {
@@ -161,6 +165,8 @@ class Renderer {
       f.pad = !g.stream().empty() && !out_.ends_with("::");
       put(Before::Normal, text, f.pad ? After::Pad : After::Nothing);
     } else {
+      f.attribute = prev_hash_ && g.delimiter() == Delimiter::Bracket;
+      f.repetition = prev_dollar_ && g.delimiter() == Delimiter::Parenthesis;
       put(Before::Attach, text, After::Nothing, g.delimiter() == Delimiter::Parenthesis);
     }
     stack_.push_back(f);
@@ -178,7 +184,8 @@ class Renderer {
     }
     char text[2] = {delimiter_close(f.delimiter), 0};
     if (f.pad && after_ != After::Pad) after_ = After::Pad;
-    put(Before::Tight, text, After::Operand);
+    put(Before::Tight, text, f.attribute ? After::Space : After::Operand);
+    repetition_ = f.repetition;
   }
 
   // A run of joint punctuation characters, cut into operators.
@@ -216,6 +223,13 @@ class Renderer {
 
   void punct(Frame& f, std::string_view op, char next) {
     bool operand_before = after_ == After::Operand;
+    if (repetition_) {
+      // `$(..),*`, `$(..)::+`, `$(..)*`: a separator, then the operator that ends it.
+      bool ends = op == "*" || op == "+" || op == "?";
+      put(Before::Tight, op, ends ? After::Operand : After::Nothing);
+      repetition_ = !ends;
+      return;
+    }
     if (op == "," || op == ";" || op == ":") {
       if (op == ";") f.generics = 0, f.closure = false;
       put(Before::Tight, op, After::Space);
@@ -225,13 +239,17 @@ class Renderer {
       put(Before::Tight, op, After::Operand);
     } else if (op == "::" || op == ".." || op == "..=" || op == "...") {
       put(Before::Attach, op, After::Nothing);
-    } else if (op == "'" || op == "$") {
+    } else if (op == "'") {
       put(Before::Normal, op, After::Nothing);
+    } else if (op == "$") {
+      put(Before::Normal, op, After::Nothing);
+      prev_dollar_ = true;
     } else if (op == "#") {
       put(Before::Normal, op, After::Nothing);
       prev_hash_ = true;
     } else if (op == "!" && prev_hash_) {
       put(Before::Tight, op, After::Nothing);
+      prev_hash_ = true;  // `#![` opens an attribute as `#[` does
     } else if (op == "!" && !prev_word_.empty()) {
       put(Before::Tight, op, After::Bang);
     } else if (op == "<" && opens_generics(next)) {
@@ -246,9 +264,10 @@ class Renderer {
     } else if (op == "|" && !operand_before) {
       f.closure = true;
       put(Before::Normal, op, After::Nothing);
-    } else if ((op == "-" || op == "*" || op == "&" || op == "&&" || op == "!" || op == "~") &&
+    } else if ((op == "-" || op == "*" || op == "&" || op == "&&" || op == "!" || op == "~" ||
+                op == "@") &&
                !operand_before) {
-      put(Before::Normal, op, After::Nothing);  // a prefix: `-1`, `*self`, `&mut x`, `!a`
+      put(Before::Normal, op, After::Nothing);  // a prefix: `-1`, `*self`, `&mut x`, `!a`, `@rule`
     } else {
       put(Before::Normal, op, After::Space);
     }
@@ -260,7 +279,9 @@ class Renderer {
   std::string_view keyword_;    // the last keyword, while `after_` is `Keyword`
   std::string_view prev_word_;  // the previous token when it is a non-keyword identifier
   bool decl_name_ = false;      // ... and a name declared by `fn`, `struct` ...
-  bool prev_hash_ = false;      // the previous token is `#`
+  bool prev_hash_ = false;      // the previous token is `#` or the `!` of `#!`
+  bool prev_dollar_ = false;    // the previous token is `$`
+  bool repetition_ = false;     // the previous token closes `$(..)`, or is its separator
 };
 
 }  // namespace

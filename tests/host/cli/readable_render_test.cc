@@ -24,6 +24,8 @@ TEST(ReadableRender, SpacesTokensAsPeopleWriteRust) {
       {"# [class (base = Node2D , init)]", "#[class(base = Node2D, init)]"},
       {"# [export (range = (0.0 , 100.0))]", "#[export(range = (0.0, 100.0))]"},
       {"# [cfg (not (feature = \"a\"))] fn f () {}", "#[cfg(not(feature = \"a\"))] fn f() {}"},
+      {"# [cfg (unix)] :: m ! () ;", "#[cfg(unix)] ::m!();"},
+      {"# [a] (1 , 2) ; # [b] [x]", "#[a] (1, 2); #[b] [x]"},
       // Paths and generics.
       {":: quorvel :: obj :: AsDyn < dyn Health >", "::quorvel::obj::AsDyn<dyn Health>"},
       {"Vec < Vec < T >>", "Vec<Vec<T>>"},
@@ -77,6 +79,11 @@ TEST(ReadableRender, SpacesTokensAsPeopleWriteRust) {
       {"move | | 0", "move || 0"},
       {"'outer : loop { break 'outer ; }", "'outer: loop { break 'outer; }"},
       {"$ x : ident", "$x: ident"},
+      {"($ ($ t : ty) ,*) => {$ (impl A for $ t {}) *}",
+       "($($t: ty),*) => { $(impl A for $t {})* }"},
+      {"$ ($ m : ident) ::+ ; $ ($ r) +. lock ()", "$($m: ident)::+; $($r)+.lock()"},
+      {"$ (a) ? $ x", "$(a)? $x"},
+      {"(@ register ($ r : tt)) ; x @ Some (_)", "(@register($r: tt)); x @ Some(_)"},
       {"r#type", "r#type"},
       {"() {}", "() {}"},
   };
