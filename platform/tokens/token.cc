@@ -288,21 +288,6 @@ std::string literal_debug(const Literal& lit) { return "Literal { lit: " + lit.t
 
 // ---- TokenTree ---------------------------------------------------------------------------
 
-bool TokenTree::is_punct(char c) const {
-  auto* p = punct();
-  return p && p->ch() == c;
-}
-
-bool TokenTree::is_ident(std::string_view text) const {
-  auto* i = ident();
-  return i && *i == text;
-}
-
-bool TokenTree::is_group(Delimiter d) const {
-  auto* g = group();
-  return g && g->delimiter() == d;
-}
-
 Span TokenTree::span() const {
   return std::visit([](const auto& t) { return t.span(); }, v_);
 }

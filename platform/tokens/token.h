@@ -230,9 +230,18 @@ class TokenTree {
   const Group* group() const { return std::get_if<Group>(&v_); }
 
   // Convenience tests.
-  bool is_punct(char c) const;
-  bool is_ident(std::string_view text) const;  // identifier comparison
-  bool is_group(Delimiter d) const;
+  bool is_punct(char c) const {
+    auto* p = punct();
+    return p && p->ch() == c;
+  }
+  bool is_ident(std::string_view text) const {  // identifier comparison
+    auto* i = ident();
+    return i && *i == text;
+  }
+  bool is_group(Delimiter d) const {
+    auto* g = group();
+    return g && g->delimiter() == d;
+  }
 
   Span span() const;  // a group: its whole span
   void set_span(Span s);
