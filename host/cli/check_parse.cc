@@ -26,7 +26,11 @@ int run_check_parse(const char* file) {
   if (!source) return 2;
   SourceMap spans;
   auto lexed = lex(*source, spans);
-  if (auto* err = std::get_if<LexError>(&lexed)) return report(file, err->pos, err->message);
+  // A file that does not lex ends with status 2, as in the other modes.
+  if (auto* err = std::get_if<LexError>(&lexed)) {
+    report(file, err->pos, err->message);
+    return 2;
+  }
   const TokenStream& tokens = std::get<TokenStream>(lexed);
 
   auto parsed = parse::parse_file(tokens);
