@@ -45,9 +45,15 @@ std::string call_entry_point(std::string_view buffer, size_t span_limit, bool we
 std::optional<std::string> macro_call_buffer(uint8_t macro, std::string_view input,
                                              size_t* span_limit);
 
+// Raw bytes as a source file.
 std::string run_lexer(std::string_view input);
+// A source file, lexed, as one item and as a file.
 std::string run_parser(std::string_view input);
+// Raw bytes as the C entry point's input buffer.
 std::string run_wire(std::string_view input);
+// A source file, lexed; its first item that carries the macro (`#[name(args)]`, or the
+// name in a `#[derive(...)]`) is the call: the arguments and the item without that
+// attribute, as the compiler hands them over. Without one, the whole file is the item.
 template <uint8_t Macro>
 std::string run_macro(std::string_view input);
 
