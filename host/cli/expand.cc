@@ -255,17 +255,12 @@ class Expander {
 namespace {
 
 int expand(const char* file, bool pretty) {
-  auto source = read_file(file);
-  if (!source) return 2;
   SourceMap spans;
-  auto lexed = lex(*source, spans);
-  if (auto* e = std::get_if<LexError>(&lexed)) {
-    report(file, e->pos, e->message);
-    return 2;
-  }
+  auto tokens = read_and_lex(file, spans);
+  if (!tokens) return 2;
   Expander expander(file, spans);
   std::string text;
-  for (const auto& item : expander.expand_file(std::get<TokenStream>(lexed))) {
+  for (const auto& item : expander.expand_file(*tokens)) {
     // --pretty hands rustfmt a source-like rendering; where rustfmt refuses it, that
     // rendering is the output.
     text += pretty ? render_readable(item) : item.to_string();

@@ -3,6 +3,9 @@
 #include <optional>
 #include <string>
 
+#include "platform/lex/source_map.h"
+#include "platform/tokens/token.h"
+
 namespace quorvel::cli {
 
 // Each returns the process exit status.
@@ -12,5 +15,9 @@ int run_expand(const char* file, bool pretty);
 
 // Reads a whole file; nullopt (with a message on standard error) when it cannot be read.
 std::optional<std::string> read_file(const char* file);
+
+// Reads and lexes a whole file, adding every token's position to `spans`; nullopt, with the
+// read or lex error on standard error, when it cannot be read or lexed (exit status 2).
+std::optional<TokenStream> read_and_lex(const char* file, SourceMap& spans);
 
 }  // namespace quorvel::cli

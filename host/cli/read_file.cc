@@ -4,7 +4,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "host/cli/diagnostics.h"
 #include "host/cli/modes.h"
+#include "platform/lex/lexer.h"
 
 namespace quorvel::cli {
 
@@ -17,6 +19,17 @@ std::optional<std::string> read_file(const char* file) {
   std::ostringstream ss;
   ss << in.rdbuf();
   return ss.str();
+}
+
+std::optional<TokenStream> read_and_lex(const char* file, SourceMap& spans) {
+  auto source = read_file(file);
+  if (!source) return std::nullopt;
+  auto lexed = lex(*source, spans);
+  if (auto* err = std::get_if<LexError>(&lexed)) {
+    report(file, err->pos, err->message);
+    return std::nullopt;
+  }
+  return std::get<TokenStream>(std::move(lexed));
 }
 
 }  // namespace quorvel::cli

@@ -68,15 +68,10 @@ std::string dump(const TokenStream& root, const SourceMap& spans) {
 }  // namespace
 
 int run_tokens(const char* file) {
-  auto source = read_file(file);
-  if (!source) return 2;
   SourceMap spans;
-  auto lexed = lex(*source, spans);
-  if (auto* err = std::get_if<LexError>(&lexed)) {
-    report(file, err->pos, err->message);
-    return 2;
-  }
-  std::string out = dump(std::get<TokenStream>(lexed), spans);
+  auto tokens = read_and_lex(file, spans);
+  if (!tokens) return 2;
+  std::string out = dump(*tokens, spans);
   std::fwrite(out.data(), 1, out.size(), stdout);
   return 0;
 }
