@@ -6,7 +6,7 @@ set -u
 expander="$1"
 here="$(cd "$(dirname "$0")" && pwd)"
 root="$(cd "$here/../../.." && pwd)"
-target="${CARGO_TARGET_DIR:-$root/build/rustc-target/lexer}"
+target="${CARGO_TARGET_DIR:-$root/build/rustc-target}"
 work="$target/cases"
 rm -rf "$work" && mkdir -p "$work/src" "$work/dump"
 

@@ -7,6 +7,7 @@
 set -euo pipefail
 expander="$(realpath "$1")"
 here="$(cd "$(dirname "$0")" && pwd)"
+diagnostics="$here/../diagnostics.py"
 cd "$here"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
@@ -44,69 +45,25 @@ diff -u app/expected.txt "$work/app.out"
 status=0
 cargo build --offline --quiet -p fail --message-format=json >"$work/fail.json" 2>/dev/null || status=$?
 [ $status != 0 ] || { echo "fail/ compiled without errors"; exit 1; }
-python3 - "$work/fail.json" "$expander" "$here" <<'PY'
-import json, os, re, subprocess, sys
-from collections import defaultdict
-json_file, expander, here = sys.argv[1:]
-
-def message_of(d):
-    # A macro that panics is reported as "custom attribute panicked" with the panic's
-    # message in a help note; quorvel-expand reports the message itself.
-    if d["message"] == "custom attribute panicked":
-        for c in d["children"]:
-            if c["message"].startswith("message: "):
-                return c["message"][len("message: "):]
-    return d["message"]
-
-compiler = defaultdict(list)
-for line in open(json_file):
-    m = json.loads(line)
-    if m.get("reason") != "compiler-message" or m["message"]["level"] != "error":
-        continue
-    d = m["message"]
-    spans = [s for s in d["spans"] if s["is_primary"]]
-    if not spans:
-        continue
-    s = spans[0]
-    path = os.path.normpath(os.path.join(here, s["file_name"]))
-    compiler[path].append((s["line_start"], s["column_start"], message_of(d)))
-
-def expander_errors(path):
-    r = subprocess.run([expander, os.path.basename(path)], cwd=os.path.dirname(path),
-                       capture_output=True, text=True)
-    out = []
-    for line in r.stderr.splitlines():
-        # One line per error; a line break in a message is written `\n`.
-        m = re.match(r"^[^:]+:(\d+):(\d+): error: (.*)$", line)
-        if m:
-            out.append((int(m[1]), int(m[2]), m[3].replace("\\n", "\n")))
-    return r.returncode, out
-
-failed = False
-matched = 0
-lib = open(os.path.join(here, "fail/src/lib.rs")).read()
-files = [os.path.normpath(os.path.join(here, "fail/src", p))
-         for p in re.findall(r'#\[path = "([^"]+)"\]', lib)]
-for path in files:
-    rc, expanded = expander_errors(path)
-    got = compiler.pop(path, [])
-    name = os.path.relpath(path, os.path.join(here, "../.."))
-    if rc != 1:
-        print(f"{name}: quorvel-expand exited with {rc}, expected 1"); failed = True
-    if not expanded:
-        print(f"{name}: quorvel-expand reported no error"); failed = True
-    if sorted(got) != sorted(expanded):
-        failed = True
-        print(f"{name}: compiler and quorvel-expand differ")
-        for e in sorted(set(got) - set(expanded)):
-            print("  compiler only:", e)
-        for e in sorted(set(expanded) - set(got)):
-            print("  expander only:", e)
-    matched += len(got)
-for path, errors in compiler.items():
-    failed = True
-    print(f"unexpected compiler errors in {path}: {errors}")
-if not failed:
-    print(f"{matched} compile errors in {len(files)} files: the compiler and quorvel-expand agree")
-sys.exit(1 if failed else 0)
-PY
+python3 "$diagnostics" "$work/fail.json" >"$work/all.err"
+: >"$work/files"
+failed=0
+for file in $(sed -n 's|^#\[path = "\(.*\)"\]$|fail/src/\1|p' fail/src/lib.rs); do
+  file="$(realpath -m --relative-to=. "$file")"
+  echo "$file" >>"$work/files"
+  name="$(realpath -m --relative-to=../.. "$file")"
+  rc=0
+  (cd "$(dirname "$file")" && "$expander" "$(basename "$file")") >/dev/null 2>"$work/cli.raw" || rc=$?
+  [ $rc = 1 ] || { echo "$name: quorvel-expand exited with $rc, expected 1"; failed=1; }
+  python3 "$diagnostics" --lines "$work/cli.raw" >"$work/cli.err" || exit 1
+  [ -s "$work/cli.err" ] || { echo "$name: quorvel-expand reported no error"; failed=1; }
+  python3 "$diagnostics" --file "$file" --show-as "$(basename "$file")" "$work/fail.json" >"$work/compiler.err"
+  if ! diff -u --label compiler --label quorvel-expand "$work/compiler.err" "$work/cli.err"; then
+    echo "$name: compiler and quorvel-expand differ"; failed=1
+  fi
+done
+if unexpected="$(cut -d: -f1 "$work/all.err" | sort -u | grep -vxF -f "$work/files")"; then
+  echo "unexpected compiler errors in: $unexpected"; failed=1
+fi
+[ $failed = 0 ] || exit 1
+echo "$(wc -l <"$work/all.err") compile errors in $(wc -l <"$work/files") files: the compiler and quorvel-expand agree"
