@@ -158,43 +158,125 @@ std::string position(SourcePos pos) {
   return std::to_string(pos.line) + ":" + std::to_string(pos.col);
 }
 
+// Both texts lexed and compared; `error` set when one does not lex.
+struct Comparison {
+  SourceMap expected_spans, actual_spans;
+  std::optional<std::string> error;
+  TokenStream expected, actual;
+  bool same = true;
+  Flat want, got;
+  size_t wi = 0, gi = 0;  // the first tokens that differ (size() for the end)
+
+  Comparison(std::string_view expected_name, std::string_view expected_text,
+             std::string_view actual_text) {
+    auto e = lex(expected_text, expected_spans);
+    if (auto* err = std::get_if<LexError>(&e)) {
+      error = std::string(expected_name) + ":" + position(err->pos) +
+              ": does not lex: " + err->message + "\n";
+      return;
+    }
+    auto a = lex(actual_text, actual_spans);
+    if (auto* err = std::get_if<LexError>(&a)) {
+      error = std::string(expected_name) + ": the output does not lex, at its line " +
+              position(err->pos) + ": " + err->message + "\n";
+      return;
+    }
+    expected = canonical(std::get<TokenStream>(e));
+    actual = canonical(std::get<TokenStream>(a));
+    auto d = first_difference(expected, actual, /*with_spans=*/false);
+    if (!d) return;
+    same = false;
+    flatten(expected, want);
+    flatten(actual, got);
+    wi = want.at(d->expected_span);
+    gi = got.at(d->actual_span);
+  }
+
+  bool got_is(size_t i, std::string_view text) const {
+    return i < got.tokens.size() && got.tokens[i].text == text;
+  }
+  bool want_is(size_t i, std::string_view text) const {
+    return i < want.tokens.size() && want.tokens[i].text == text;
+  }
+};
+
+bool is_close(const Flat& flat, size_t i) {
+  if (i >= flat.tokens.size()) return true;  // the end of the file closes everything
+  const std::string& t = flat.tokens[i].text;
+  return t == ")" || t == "]" || t == "}";
+}
+
+// The byte offset of a position (columns count characters) in `text`.
+size_t offset_of(std::string_view text, SourcePos pos) {
+  size_t i = 0;
+  for (uint32_t line = 1; line < pos.line && i < text.size(); ++i) {
+    if (text[i] == '\n') ++line;
+  }
+  for (uint32_t col = 1; col < pos.col && i < text.size(); ++col) {
+    do ++i;
+    while (i < text.size() && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80);
+  }
+  return i;
+}
+
+// A blank line before every top-level item that starts a line, when the item before it
+// ended (with `;` or a brace group): one item per paragraph.
+std::string paragraphs(const std::string& text) {
+  SourceMap spans;
+  auto lexed = lex(text, spans);
+  if (!std::holds_alternative<TokenStream>(lexed)) return text;
+  const TokenStream& tokens = std::get<TokenStream>(lexed);
+  std::vector<size_t> breaks;
+  for (size_t i = 1; i < tokens.size(); ++i) {
+    const TokenTree& before = tokens[i - 1];
+    SourcePos pos =
+        spans.pos(tokens[i].is_group() ? tokens[i].group()->span_open() : tokens[i].span());
+    if (pos.col == 1 && (before.is_punct(';') || before.is_group(Delimiter::Brace))) {
+      breaks.push_back(offset_of(text, pos));
+    }
+  }
+  std::string out = text;
+  for (auto it = breaks.rbegin(); it != breaks.rend(); ++it) out.insert(*it, "\n");
+  return out;
+}
+
 }  // namespace
 
 std::optional<std::string> difference_report(std::string_view expected_name,
                                              std::string_view expected, std::string_view actual) {
-  SourceMap expected_spans, actual_spans;
-  auto e = lex(expected, expected_spans);
-  if (auto* err = std::get_if<LexError>(&e)) {
-    return std::string(expected_name) + ":" + position(err->pos) +
-           ": does not lex: " + err->message + "\n";
-  }
-  auto a = lex(actual, actual_spans);
-  if (auto* err = std::get_if<LexError>(&a)) {
-    return std::string(expected_name) + ": the output does not lex, at its line " +
-           position(err->pos) + ": " + err->message + "\n";
-  }
-  TokenStream want = canonical(std::get<TokenStream>(e));
-  TokenStream got = canonical(std::get<TokenStream>(a));
-  auto d = first_difference(want, got, /*with_spans=*/false);
-  if (!d) return std::nullopt;
-
-  Flat want_flat, got_flat;
-  flatten(want, want_flat);
-  flatten(got, got_flat);
-  size_t wi = want_flat.at(d->expected_span);
-  size_t gi = got_flat.at(d->actual_span);
+  Comparison c(expected_name, expected, actual);
+  if (c.error) return c.error;
+  if (c.same) return std::nullopt;
   // The end of the expected tokens is shown at the last of them.
   SourcePos at =
-      want_flat.tokens.empty()
+      c.want.tokens.empty()
           ? SourcePos{1, 1}
-          : expected_spans.pos(want_flat.tokens[std::min(wi, want_flat.tokens.size() - 1)].span);
+          : c.expected_spans.pos(c.want.tokens[std::min(c.wi, c.want.tokens.size() - 1)].span);
   std::string got_at =
-      gi < got_flat.tokens.size()
-          ? " (output " + position(actual_spans.pos(got_flat.tokens[gi].span)) + ")"
+      c.gi < c.got.tokens.size()
+          ? " (output " + position(c.actual_spans.pos(c.got.tokens[c.gi].span)) + ")"
           : "";
-  return std::string(expected_name) + ":" + position(at) + ": expected " + quoted(want_flat, wi) +
-         ", got " + quoted(got_flat, gi) + got_at + "\n" + context("expected: ", want_flat, wi) +
-         context("got:      ", got_flat, gi);
+  return std::string(expected_name) + ":" + position(at) + ": expected " + quoted(c.want, c.wi) +
+         ", got " + quoted(c.got, c.gi) + got_at + "\n" + context("expected: ", c.want, c.wi) +
+         context("got:      ", c.got, c.gi);
+}
+
+std::optional<std::string> mend_layout(std::string formatted, std::string_view actual) {
+  while (true) {
+    Comparison c("", formatted, actual);
+    if (c.error) return std::nullopt;
+    if (c.same) return paragraphs(formatted);
+    if (c.want_is(c.wi, ",") && is_close(c.got, c.gi)) {
+      // A trailing comma that rustfmt added.
+      formatted.erase(offset_of(formatted, c.expected_spans.pos(c.want.tokens[c.wi].span)), 1);
+    } else if (c.got_is(c.gi, ",") && is_close(c.got, c.gi + 1) && is_close(c.want, c.wi) &&
+               c.wi < c.want.tokens.size()) {
+      // A trailing comma that rustfmt dropped.
+      formatted.insert(offset_of(formatted, c.expected_spans.pos(c.want.tokens[c.wi].span)), ",");
+    } else {
+      return std::nullopt;
+    }
+  }
 }
 
 }  // namespace quorvel::golden

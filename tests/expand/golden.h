@@ -27,4 +27,9 @@ namespace quorvel::golden {
 std::optional<std::string> difference_report(std::string_view expected_name,
                                              std::string_view expected, std::string_view actual);
 
+// `formatted`, rustfmt's layout of `actual`, mended to be the same tokens: rustfmt adds and
+// drops trailing commas, which are put back as they were; and with a blank line between
+// top-level items. Nullopt when other tokens differ, or a text does not lex.
+std::optional<std::string> mend_layout(std::string formatted, std::string_view actual);
+
 }  // namespace quorvel::golden

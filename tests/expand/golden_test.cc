@@ -86,5 +86,21 @@ TEST(Golden, TextThatDoesNotLexIsReported) {
   EXPECT_EQ(difference_report("e.rs", "f()", "f (")->rfind("e.rs: the output does not lex", 0), 0u);
 }
 
+// What a bless writes: rustfmt's layout with the output's own tokens.
+TEST(Golden, BlessedLayoutKeepsTheOutputTokens) {
+  // rustfmt adds a trailing comma to a parameter list it breaks, and drops one it joins.
+  EXPECT_EQ(mend_layout("fn f(\n    a: u8,\n) {}\n", "fn f (a : u8) {}"),
+            "fn f(\n    a: u8\n) {}\n");
+  EXPECT_EQ(mend_layout("f(a, b);\n", "f (a , b ,) ;"), "f(a, b,);\n");
+  // One item per paragraph; a line inside an item or a literal is left alone.
+  EXPECT_EQ(mend_layout("struct A;\n#[doc = \"x\n\"]\nfn f() {\n    g();\n}\nfn h() {}\n",
+                        "struct A ; #[doc = \"x\n\"] fn f () {g () ;} fn h () {}"),
+            "struct A;\n\n#[doc = \"x\n\"]\nfn f() {\n    g();\n}\n\nfn h() {}\n");
+  // Any other difference (rustfmt sorting items) is no layout of the output.
+  EXPECT_EQ(mend_layout("use a;\nuse b;\n", "use b ; use a ;"), std::nullopt);
+  // A comma that belongs to the tokens stays: `(u8,)` is a tuple type.
+  EXPECT_EQ(mend_layout("type T = (u8);\n", "type T = (u8 ,) ;"), "type T = (u8,);\n");
+}
+
 }  // namespace
 }  // namespace quorvel::golden

@@ -36,12 +36,8 @@ if [ "${QUORVEL_BLESS:-0}" = 1 ]; then
   if [ -f "$dir/expected.rs" ] || { [ $new_case = 1 ] && [ -s "$work/out" ]; }; then
     layout="$work/out"
     if [ $text_mode = 0 ] && [ -s "$work/out" ]; then
-      # rustfmt's layout with a blank line between top-level items, when it is the same
-      # tokens (rustfmt refuses some outputs; the blank lines must not land in a literal).
-      (cd "$dir" && "$expander" --pretty "${args[@]}" input.rs 2>/dev/null) |
-        awk 'NR > 1 && /^[^ \t})\]]/ && (prev ~ /[};]$/) { print "" } { print; prev = $0 }' \
-          >"$work/pretty"
-      "$golden" "$work/pretty" "$work/out" >/dev/null && layout="$work/pretty"
+      (cd "$dir" && "$expander" --pretty "${args[@]}" input.rs 2>/dev/null) >"$work/pretty"
+      "$golden" --layout "$work/pretty" "$work/out" >"$work/layout" && layout="$work/layout"
     fi
     cp "$layout" "$dir/expected.rs"
   fi
