@@ -9,10 +9,11 @@
 namespace quorvel::cli {
 
 namespace {
-// rustfmt's defaults sort `use` and `mod` items and drop nested parentheses; the output
-// shows the expansion's own tokens in their own order.
+// rustfmt's defaults sort `use` and `mod` items, merge derive attributes and drop nested
+// parentheses; the output shows the expansion's own tokens in their own order.
 constexpr const char* kKeepTokenOrder =
-    "--config reorder_imports=false,reorder_modules=false,remove_nested_parens=false";
+    "--config "
+    "reorder_imports=false,reorder_modules=false,remove_nested_parens=false,merge_derives=false";
 }  // namespace
 
 std::string format_with_rustfmt(std::string text) {

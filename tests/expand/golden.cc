@@ -200,10 +200,12 @@ struct Comparison {
   }
 };
 
+// Where rustfmt puts or drops a trailing comma: before a closing delimiter or the `>` of a
+// generic argument list.
 bool is_close(const Flat& flat, size_t i) {
   if (i >= flat.tokens.size()) return true;  // the end of the file closes everything
   const std::string& t = flat.tokens[i].text;
-  return t == ")" || t == "]" || t == "}";
+  return t == ")" || t == "]" || t == "}" || t == ">";
 }
 
 // The byte offset of a position (columns count characters) in `text`.

@@ -36,7 +36,8 @@ if [ "${QUORVEL_BLESS:-0}" = 1 ]; then
   if [ -f "$dir/expected.rs" ] || { [ $new_case = 1 ] && [ -s "$work/out" ]; }; then
     layout="$work/out"
     if [ $text_mode = 0 ] && [ -s "$work/out" ]; then
-      (cd "$dir" && "$expander" --pretty "${args[@]}" input.rs 2>/dev/null) >"$work/pretty"
+      (cd "$dir" && "$expander" --pretty "${args[@]}" input.rs 2>/dev/null) |
+        python3 "$root/tests/expand/macro_layout.py" >"$work/pretty"
       "$golden" --layout "$work/pretty" "$work/out" >"$work/layout" && layout="$work/layout"
     fi
     cp "$layout" "$dir/expected.rs"
