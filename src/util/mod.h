@@ -3,10 +3,10 @@
 // Stateless helpers shared by the workers: impl-block checks, path comparisons, signature
 // stripping and tuple types, and the `#[cfg]` attributes that generated code repeats.
 
-#include <functional>
-#include <optional>
 #include <cstddef>
+#include <functional>
 #include <iterator>
+#include <optional>
 #include <string_view>
 #include <vector>
 

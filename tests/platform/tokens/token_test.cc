@@ -9,8 +9,8 @@ namespace {
 
 TEST(TokenStream, RendersWithOneSpaceAndJointPunctuation) {
   TokenStream inner{Ident::make("a"), Punct(':', Spacing::Joint), Punct(':'), Ident::make("b")};
-  TokenStream ts{Ident::make("fn"), Ident::make("f"), Group(Delimiter::Parenthesis, inner),
-                 Punct('-', Spacing::Joint), Punct('>'), Group(Delimiter::Brace, {})};
+  TokenStream ts{Ident::make("fn"),          Ident::make("f"), Group(Delimiter::Parenthesis, inner),
+                 Punct('-', Spacing::Joint), Punct('>'),       Group(Delimiter::Brace, {})};
   EXPECT_EQ(ts.to_string(), "fn f (a :: b) -> {}");
 }
 
