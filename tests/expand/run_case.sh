@@ -13,8 +13,8 @@
 #
 # usage: run_case.sh EXPANDER GOLDEN CASE_DIR
 set -u
-expander="$1"
-golden="$2"
+expander="$(realpath "$1")"
+golden="$(realpath "$2")"
 dir="$(cd "$3" && pwd)"
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 name="${dir#"$root"/}"
