@@ -12,19 +12,15 @@
 #include "src/util/error.h"
 #include "src/util/kv_parser.h"
 
-namespace quorvel {
+namespace quorvel::bench {
 
-namespace bench {
+namespace {
 
 Failure bad_signature(const parse::Function& f) {
   return util::bail_fn("#[bench] function must have one of these signatures:\n  fn " +
                            f.name().to_string() + "() { ... }",
                        f);
 }
-
-}  // namespace bench
-
-namespace {
 
 constexpr uint64_t kDefaultRepetitions = 100;
 
@@ -34,7 +30,7 @@ Result<TokenStream> attribute_bench(parse::Item item) {
   const parse::Function* f = item.as_function();
   if (!f) return util::bail_fn("#[bench] can only be applied to functions", item);
   if (f->sig.generics || !f->sig.params.empty() || f->sig.where_clause) {
-    return bench::bad_signature(*f);
+    return bad_signature(*f);
   }
   if (!f->sig.return_type) {
     return util::bail_fn(
@@ -73,4 +69,4 @@ Result<TokenStream> attribute_bench(parse::Item item) {
                 {"repetitions", repetitions}});
 }
 
-}  // namespace quorvel
+}  // namespace quorvel::bench

@@ -11,10 +11,10 @@
 #include "platform/quote/quote.h"
 #include "src/util/error.h"
 #include "src/util/ident.h"
+#include "src/util/impl_checks.h"
 #include "src/util/kv_parser.h"
-#include "src/util/mod.h"
 
-namespace quorvel {
+namespace quorvel::gdextension {
 
 namespace {
 
@@ -133,4 +133,4 @@ Result<TokenStream> attribute_gdextension(parse::Item item) {
   return out;
 }
 
-}  // namespace quorvel
+}  // namespace quorvel::gdextension

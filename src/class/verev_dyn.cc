@@ -6,8 +6,9 @@
 
 #include "platform/quote/quote.h"
 #include "src/util/error.h"
+#include "src/util/registration.h"
 
-namespace quorvel {
+namespace quorvel::class_ {
 
 namespace {
 
@@ -40,16 +41,10 @@ TokenStream make_as_dyn_impl(const TokenStream& dyn_ty, const parse::Type& class
 }
 
 TokenStream make_dyn_registration(const TokenStream& dyn_ty, const parse::Type& class_ty) {
-  return quote(R"(
-    ::quorvel::sys::plugin_add!(__VEREV_PLUGIN_REGISTRY in ::quorvel::private;
-      ::quorvel::private::ClassPlugin::new::<#class>(
-        ::quorvel::private::PluginItem::DynTraitImpl(
-          ::quorvel::private::DynTraitImpl::new::<#class, #dyn>()
-        )
-      )
-    );
-  )",
-               {{"dyn", dyn_ty}, {"class", class_ty}});
+  return util::make_plugin_registration(
+      class_ty, "DynTraitImpl",
+      quote("::quorvel::private::DynTraitImpl::new::<#class, #dyn>()",
+            {{"dyn", dyn_ty}, {"class", class_ty}}));
 }
 
 }  // namespace
@@ -73,4 +68,4 @@ Result<TokenStream> attribute_verev_dyn(parse::Item item) {
   return out;
 }
 
-}  // namespace quorvel
+}  // namespace quorvel::class_

@@ -5,12 +5,12 @@
 #include "platform/quote/quote.h"
 #include "src/derive/data_models/verev_convert.h"
 
-namespace quorvel::derive_export {
+namespace quorvel::derive {
 
 Result<TokenStream> derive_export(parse::Item item) {
-  TRY(derive::VerevConvert convert, derive::VerevConvert::parse_declaration(std::move(item)));
+  TRY(VerevConvert convert, VerevConvert::parse_declaration(std::move(item)));
   return quote("impl ::quorvel::register::property::Export for #name {}",
                {{"name", convert.ty_name}});
 }
 
-}  // namespace quorvel::derive_export
+}  // namespace quorvel::derive

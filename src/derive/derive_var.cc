@@ -5,13 +5,10 @@
 #include "platform/quote/quote.h"
 #include "src/derive/data_models/verev_convert.h"
 
-namespace quorvel::derive_var {
-
-using derive::ConvertType;
-using derive::VerevConvert;
+namespace quorvel::derive {
 
 TokenStream create_property_hint_impl(const ConvertType& convert_type) {
-  if (const derive::NewtypeStruct* n = convert_type.newtype()) {
+  if (const NewtypeStruct* n = convert_type.newtype()) {
     return quote("<#field_type as ::quorvel::register::property::Var>::var_hint()",
                  {{"field_type", n->ty.to_tokens()}});
   }
@@ -46,4 +43,4 @@ Result<TokenStream> derive_var(parse::Item item) {
       {{"name", convert.ty_name}, {"hint", create_property_hint_impl(convert.convert_type)}});
 }
 
-}  // namespace quorvel::derive_var
+}  // namespace quorvel::derive

@@ -10,13 +10,7 @@
 #include "src/derive/data_models/verev_convert.h"
 #include "src/util/ident.h"
 
-namespace quorvel::derive_verev_convert {
-
-using derive::ConvertType;
-using derive::CStyleEnum;
-using derive::EnumeratorExprCache;
-using derive::NewtypeStruct;
-using derive::VerevConvert;
+namespace quorvel::derive {
 
 namespace {
 
@@ -189,4 +183,4 @@ Result<TokenStream> derive_verev_convert(parse::Item item) {
                 {"from_verev", from_verev}});
 }
 
-}  // namespace quorvel::derive_verev_convert
+}  // namespace quorvel::derive
