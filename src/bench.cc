@@ -26,6 +26,25 @@ constexpr uint64_t kDefaultRepetitions = 100;
 
 }  // namespace
 
+const Template kEmptyBody("{}");
+
+const Template kBench(R"(
+    pub fn #name() {
+      for _ in 0..#repetitions {
+        let __ret: #ret = #body;
+        crate::common::bench_used(__ret);
+      }
+    }
+
+    ::quorvel::sys::plugin_add!(__VEREV_BENCH in crate::framework; crate::framework::RustBenchmark {
+      name: #name_text,
+      file: std::file!(),
+      line: std::line!(),
+      function: #name,
+      repetitions: #repetitions,
+    });
+  )");
+
 Result<TokenStream> attribute_bench(parse::Item item) {
   const parse::Function* f = item.as_function();
   if (!f) return util::bail_fn("#[bench] can only be applied to functions", item);
@@ -45,28 +64,12 @@ Result<TokenStream> attribute_bench(parse::Item item) {
   auto repetitions = static_cast<size_t>(repeat.value_or(kDefaultRepetitions));
 
   const Ident& name = f->name();
-  TokenStream body = f->body ? TokenStream{*f->body} : quote("{}");
-  return quote(R"(
-    pub fn #name() {
-      for _ in 0..#repetitions {
-        let __ret: #ret = #body;
-        crate::common::bench_used(__ret);
-      }
-    }
-
-    ::quorvel::sys::plugin_add!(__VEREV_BENCH in crate::framework; crate::framework::RustBenchmark {
-      name: #name_text,
-      file: std::file!(),
-      line: std::line!(),
-      function: #name,
-      repetitions: #repetitions,
-    });
-  )",
-               {{"name", name},
-                {"ret", *f->sig.return_type},
-                {"body", body},
-                {"name_text", name.to_string()},
-                {"repetitions", repetitions}});
+  TokenStream body = f->body ? TokenStream{*f->body} : quote(kEmptyBody);
+  return quote(kBench, {{"name", name},
+                        {"ret", *f->sig.return_type},
+                        {"body", body},
+                        {"name_text", name.to_string()},
+                        {"repetitions", repetitions}});
 }
 
 }  // namespace quorvel::bench

@@ -20,10 +20,12 @@ Failure bad_signature(const parse::Function& f) {
                        f);
 }
 
+const Template kUnusedContextParam("__unused_context: &crate::framework::TestContext");
+
 // The parameter list of the emitted function: the user's context parameter as written,
 // or an unused one.
 Result<TokenStream> make_context_param(const parse::Function& f) {
-  if (f.sig.params.empty()) return quote("__unused_context: &crate::framework::TestContext");
+  if (f.sig.params.empty()) return quote(kUnusedContextParam);
   const parse::FnTypedParam* param = f.sig.params.front().typed();
   if (!param || !util::path_ends_with(param->ty.tokens, "TestContext")) {
     return bad_signature(f);
@@ -32,6 +34,21 @@ Result<TokenStream> make_context_param(const parse::Function& f) {
 }
 
 }  // namespace
+
+const Template kEmptyBody("{}");
+
+const Template kItest(R"(
+    pub fn #name(#param) { #body }
+
+    ::quorvel::sys::plugin_add!(__VEREV_ITEST in crate::framework; crate::framework::RustTestCase {
+      name: #name_text,
+      skipped: #skipped,
+      focused: #focused,
+      file: std::file!(),
+      line: std::line!(),
+      function: #name,
+    });
+  )");
 
 Result<TokenStream> attribute_itest(parse::Item item) {
   const parse::Function* f = item.as_function();
@@ -50,25 +67,13 @@ Result<TokenStream> attribute_itest(parse::Item item) {
   TRY(TokenStream param, make_context_param(*f));
 
   const Ident& name = f->name();
-  TokenStream body = f->body ? TokenStream{*f->body} : quote("{}");
-  return quote(R"(
-    pub fn #name(#param) { #body }
-
-    ::quorvel::sys::plugin_add!(__VEREV_ITEST in crate::framework; crate::framework::RustTestCase {
-      name: #name_text,
-      skipped: #skipped,
-      focused: #focused,
-      file: std::file!(),
-      line: std::line!(),
-      function: #name,
-    });
-  )",
-               {{"name", name},
-                {"param", param},
-                {"body", body},
-                {"name_text", name.to_string()},
-                {"skipped", skipped},
-                {"focused", focused}});
+  TokenStream body = f->body ? TokenStream{*f->body} : quote(kEmptyBody);
+  return quote(kItest, {{"name", name},
+                        {"param", param},
+                        {"body", body},
+                        {"name_text", name.to_string()},
+                        {"skipped", skipped},
+                        {"focused", focused}});
 }
 
 }  // namespace quorvel::itest

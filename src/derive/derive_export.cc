@@ -7,10 +7,11 @@
 
 namespace quorvel::derive {
 
+const Template kExportImpl("impl ::quorvel::register::property::Export for #name {}");
+
 Result<TokenStream> derive_export(parse::Item item) {
   TRY(VerevConvert convert, VerevConvert::parse_declaration(std::move(item)));
-  return quote("impl ::quorvel::register::property::Export for #name {}",
-               {{"name", convert.ty_name}});
+  return quote(kExportImpl, {{"name", convert.ty_name}});
 }
 
 }  // namespace quorvel::derive

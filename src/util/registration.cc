@@ -4,15 +4,17 @@
 
 namespace quorvel::util {
 
-TokenStream make_plugin_registration(const QuoteValue& class_ty, std::string_view kind,
-                                     const TokenStream& payload) {
-  return quote(R"(
+const Template kPluginRegistration(R"(
     ::quorvel::sys::plugin_add!(__VEREV_PLUGIN_REGISTRY in ::quorvel::private;
       ::quorvel::private::ClassPlugin::new::<#class>(
         ::quorvel::private::PluginItem::#kind(#payload)
       )
     );
-  )",
+  )");
+
+TokenStream make_plugin_registration(const QuoteValue& class_ty, std::string_view kind,
+                                     const TokenStream& payload) {
+  return quote(kPluginRegistration,
                {{"class", class_ty}, {"kind", ident(kind)}, {"payload", payload}});
 }
 

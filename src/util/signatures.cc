@@ -26,9 +26,11 @@ parse::Function parse_signature(TokenStream tokens) {
   return reduce_to_signature(*function);
 }
 
+const Template kSignatureTupleType("(#ret, #(#params),*)");
+
 TokenStream make_signature_tuple_type(const TokenStream& return_type,
                                       const std::vector<parse::Type>& param_types) {
-  return quote("(#ret, #(#params),*)", {{"ret", return_type}, {"params", param_types}});
+  return quote(kSignatureTupleType, {{"ret", return_type}, {"params", param_types}});
 }
 
 }  // namespace quorvel::util
