@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "src/util/mod.h"
+#include "tests/src/class/data_models/func_fixture.h"
 #include "tests/src/expect_tokens.h"
 #include "tests/src/test_support.h"
 
@@ -13,26 +14,13 @@ namespace quorvel::util {
 namespace {
 
 using class_::FuncDefinition;
+using testing::player;
 using testing::Source;
 using testing::tokens_match;
 
-const Ident& player() {
-  static const Ident kPlayer = Ident::make("Player");
-  return kPlayer;
-}
-
-// `source` as a `#[func]` method of `Player` with its other attributes kept.
-FuncDefinition definition(std::string_view source,
-                          std::optional<std::string> registered_name = std::nullopt) {
-  Source s(source);
-  parse::Item item = s.item();
-  parse::Function f = *item.as_function();
-  std::vector<parse::Attribute> attributes = f.attributes;
-  return FuncDefinition{
-      .signature_info = class_::into_signature_info(reduce_to_signature(f), player(), false),
-      .external_attributes = std::move(attributes),
-      .registered_name = std::move(registered_name),
-  };
+// `source` as a `#[func]` method of `Player`, registered as `registered_name` when given.
+FuncDefinition definition(std::string_view source, const char* registered_name = nullptr) {
+  return testing::definition(Source(source), {.source = "", .registered_name = registered_name});
 }
 
 TEST(FuncsCollection, Names) {

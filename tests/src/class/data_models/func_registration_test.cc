@@ -13,6 +13,7 @@
 #include "src/class/data_models/func.h"
 #include "src/util/local_span.h"
 #include "src/util/mod.h"
+#include "tests/src/class/data_models/func_fixture.h"
 #include "tests/src/expect_tokens.h"
 #include "tests/src/test_support.h"
 
@@ -20,44 +21,13 @@ namespace quorvel::class_ {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::definition;
+using testing::Method;
+using testing::player;
 using testing::Pos;
+using testing::signature;
 using testing::Source;
 using testing::tokens_match;
-
-const Ident& player() {
-  static const Ident kPlayer = Ident::make("Player");
-  return kPlayer;
-}
-
-// A method as the impl-block attribute hands it over: written as `source`, with its
-// member-attribute arguments already read.
-struct Method {
-  const char* source;
-  bool gd_self = false;
-  const char* registered_name = nullptr;
-  bool is_virtual = false;
-};
-
-FuncDefinition definition(const Source& s, const Method& m) {
-  parse::Item item = s.item();
-  parse::Function f = *item.as_function();
-  // `#[func(gd_self)]`: the object handle is the first parameter, taken off before analysis.
-  if (m.gd_self) f.sig.params.erase(f.sig.params.begin());
-  std::vector<parse::Attribute> attributes = f.attributes;
-  return FuncDefinition{
-      .signature_info = into_signature_info(util::reduce_to_signature(f), player(), m.gd_self),
-      .external_attributes = std::move(attributes),
-      .registered_name =
-          m.registered_name ? std::optional<std::string>(m.registered_name) : std::nullopt,
-      .rpc_info = std::nullopt,
-      .is_script_virtual = m.is_virtual,
-  };
-}
-
-SignatureInfo signature(const Source& s) {
-  parse::Item item = s.item();
-  return into_signature_info(util::reduce_to_signature(*item.as_function()), player(), false);
-}
 
 std::optional<parse::Type> trait_named(std::string_view name) {
   return parse::Type(TokenStream{Ident::make(name)});
@@ -208,9 +178,8 @@ TEST(MakeForwardingClosure, StaticMethodIgnoresTheHookAndHasNoInstance) {
 }
 
 TEST(MakeForwardingClosure, GdSelfWithoutParameters) {
-  Source s("fn act() {}");
-  parse::Item item = s.item();
-  SignatureInfo sig = into_signature_info(*item.as_function(), player(), /*has_gd_self=*/true);
+  Source s("fn act(this: Gd<Self>) {}");
+  SignatureInfo sig = signature(s, /*has_gd_self=*/true);
   EXPECT_TRUE(
       tokens_match(R"(
     |instance_ptr, params| {
