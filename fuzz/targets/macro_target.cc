@@ -145,14 +145,16 @@ std::string call_entry_point(std::string_view buffer, size_t span_limit, bool we
 }
 
 std::optional<std::string> macro_call_buffer(uint8_t macro, std::string_view input,
-                                             size_t* span_limit) {
+                                             size_t* span_limit, bool* found) {
   SourceMap spans;
   auto lexed = lex(input, spans);
   if (std::holds_alternative<LexError>(lexed)) return std::nullopt;
   const TokenStream& tokens = std::get<TokenStream>(lexed);
   MacroCall call;
-  if (!find_call(tokens, lib::kMacroTable[macro], 0, call)) call = {TokenStream(), tokens};
+  bool has_call = find_call(tokens, lib::kMacroTable[macro], 0, call);
+  if (!has_call) call = {TokenStream(), tokens};
   if (span_limit) *span_limit = spans.size();
+  if (found) *found = has_call;
   return wire::encode_input(macro, call.args, call.item);
 }
 

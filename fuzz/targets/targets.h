@@ -41,9 +41,10 @@ std::string checked_message(const SpannedError& error, size_t limit);
 // buffer (`well_formed` false) is refused, output spans are below `span_limit`.
 std::string call_entry_point(std::string_view buffer, size_t span_limit, bool well_formed);
 // The wire buffer of a macro target's input (arguments and item found in the lexed text),
-// none when the text does not lex; `span_limit` gets the number of spans handed out.
+// none when the text does not lex; `span_limit` gets the number of spans handed out, and
+// `found` whether the text holds a use of the macro (else the whole text is the item).
 std::optional<std::string> macro_call_buffer(uint8_t macro, std::string_view input,
-                                             size_t* span_limit);
+                                             size_t* span_limit, bool* found = nullptr);
 
 // Raw bytes as a source file.
 std::string run_lexer(std::string_view input);

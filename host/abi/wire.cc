@@ -193,11 +193,8 @@ class Reader {
           fail("tag " + std::to_string(tag) + " is unknown", at);
       }
     }
-    // Tear down what was built without recursion: each frame's trees own their groups.
-    while (!stack.empty()) {
-      TokenStream discard(std::move(stack.back().trees));
-      stack.pop_back();
-    }
+    // What was built goes with `stack`: each group's stream tears itself down without
+    // recursion or allocation.
     return TokenStream();
   }
 

@@ -9,8 +9,8 @@ namespace {
 
 TEST(TokenStream, RendersWithOneSpaceAndJointPunctuation) {
   TokenStream inner{Ident::make("a"), Punct(':', Spacing::Joint), Punct(':'), Ident::make("b")};
-  TokenStream ts{Ident::make("fn"), Ident::make("f"), Group(Delimiter::Parenthesis, inner),
-                 Punct('-', Spacing::Joint), Punct('>'), Group(Delimiter::Brace, {})};
+  TokenStream ts{Ident::make("fn"),          Ident::make("f"), Group(Delimiter::Parenthesis, inner),
+                 Punct('-', Spacing::Joint), Punct('>'),       Group(Delimiter::Brace, {})};
   EXPECT_EQ(ts.to_string(), "fn f (a :: b) -> {}");
 }
 
@@ -32,6 +32,23 @@ TEST(TokenStream, DeepNestingIsTornDownWithoutRecursion) {
   for (int i = 0; i < 200000; ++i) ts = TokenStream{Group(Delimiter::Bracket, std::move(ts))};
   EXPECT_EQ(ts.size(), 1u);
   EXPECT_EQ(ts.to_string().size(), 400000u);
+}
+
+TEST(TokenStream, TearDownLeavesSharedContentsAsTheyWere) {
+  // Wide and deep: siblings at every level, and every hundredth level also held by a copy
+  // that outlives the tree, spans and all.
+  std::vector<TokenStream> kept;
+  TokenStream ts{Ident::make("x", Span{7})};
+  for (int i = 0; i < 5000; ++i) {
+    if (i % 100 == 0) kept.push_back(ts);
+    ts = TokenStream{Ident::make("a", Span{7}),
+                     Group(Delimiter::Parenthesis, std::move(ts), Span{7}),
+                     Group(Delimiter::Bracket, {Ident::make("b", Span{7})}, Span{7})};
+  }
+  std::vector<TokenStream> before;
+  for (const TokenStream& k : kept) before.push_back(k.with_span(Span{7}));
+  ts = TokenStream();
+  for (size_t i = 0; i < kept.size(); ++i) EXPECT_TRUE(kept[i].same_tokens(before[i], true)) << i;
 }
 
 TEST(TokenStream, DeepNestingIsComparedAndRespannedWithoutRecursion) {
