@@ -137,7 +137,8 @@ class Reader {
           std::string_view name = text("identifier");
           if (failed()) break;
           bool raw = tag == kRawIdent;
-          bool valid = is_identifier_text(name) || (!raw && name == "_");
+          // The compiler also hands over `$crate` from a `macro_rules!` body.
+          bool valid = is_identifier_text(name) || (!raw && (name == "_" || name == "$crate"));
           if (raw && (name == "crate" || name == "self" || name == "super" || name == "Self"))
             valid = false;
           if (!valid) {

@@ -287,7 +287,8 @@ bool is_xid_start(char32_t c);
 bool is_xid_continue(char32_t c);
 
 // `text` is a valid (non-raw) identifier or keyword: XID_Start or `_`, then XID_Continue.
-// A lone `_` is not an identifier.
+// A lone `_` is not an identifier. A code point that these tables leave unassigned counts
+// as either: a compiler that follows a later Unicode may have made an identifier of it.
 bool is_identifier_text(std::string_view text);
 
 }  // namespace quorvel

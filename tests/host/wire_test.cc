@@ -122,10 +122,28 @@ TEST(Wire, MalformedBuffersAreRefusedWithAMessage) {
 
 TEST(Wire, LiteralsOfEveryFormAreAccepted) {
   for (const char* lit : {"1", "-1i64", "-0.5", "1.5e3f64", "0x_FFu8", "'a'", "b'\\n'", "\"é\"",
-                          "r#\"q\"#", "b\"x\"", "c\"x\"", "cr\"x\""}) {
+                          "r#\"q\"#", "b\"x\"", "c\"x\"", "cr\"x\"",
+                          // continued over CR CR LF, after the file's CRLF became LF
+                          "\"a\\\n\r\nb\""}) {
     auto decoded = decode_input(encode_input(0, {}, {Literal::from_text(lit)}));
     EXPECT_TRUE(std::holds_alternative<MacroInput>(decoded))
         << lit << ": " << std::get<DecodeError>(decoded).message;
+  }
+}
+
+TEST(Wire, EveryIdentifierTheCompilerMakesIsAccepted) {
+  // `$crate` from a `macro_rules!` body; letters of Unicode 16 (U+1C89, U+1E5D0) and 17
+  // (U+11DB0); a code point no Unicode has assigned yet, which a later one may make a letter.
+  for (const char* name : {"$crate", "_", "\xE1\xB2\x89", "x\xF0\x9E\x97\x90", "\xF0\x91\xB6\xB0",
+                           "\xCD\xB8", "a\xE2\x80\x8D"}) {
+    auto decoded = decode_input(encode_input(0, {}, {Ident::unchecked(name, false, Span{1})}));
+    EXPECT_TRUE(std::holds_alternative<MacroInput>(decoded))
+        << name << ": " << std::get<DecodeError>(decoded).message;
+  }
+  for (const char* name : {"$crate", "$x", "a\xEF\xBB\xBF", "\x01"}) {
+    bool raw = std::string_view(name) == "$crate";
+    auto decoded = decode_input(encode_input(0, {}, {Ident::unchecked(name, raw, Span{1})}));
+    EXPECT_TRUE(std::holds_alternative<DecodeError>(decoded)) << name;
   }
 }
 
