@@ -7,8 +7,9 @@
 
 #include "platform/quote/quote.h"
 #include "src/util/error.h"
+#include "src/util/registration.h"
 
-namespace quorvel {
+namespace quorvel::class_ {
 
 namespace {
 
@@ -31,16 +32,20 @@ AssocBindings assoc_bindings(const parse::Impl& impl) {
   return b;
 }
 
+const Template kDynTraitObject("dyn #trait");
+const Template kDynWithBindings("dyn #trait <#(#name = #ty),*>");
+const Template kDynWithArgsAndBindings(
+    "dyn #before #sep #ident #open #args #comma #(#name = #ty),* >");
+
 // `dyn Trait` naming every associated type of the impl: `dyn Source<Item = f32>`. The
 // bindings join the trait's own generic arguments, `dyn Container<u8, Item = i32>`, since
 // a path segment takes one argument list.
 TokenStream make_dyn_type(const parse::Type& trait, const parse::Impl& impl) {
   AssocBindings b = assoc_bindings(impl);
-  if (b.names.empty()) return quote("dyn #trait", {{"trait", trait}});
+  if (b.names.empty()) return quote(kDynTraitObject, {{"trait", trait}});
   std::optional<parse::TypePath> path = trait.path();
   if (!path || !path->last().generic_args) {
-    return quote("dyn #trait <#(#name = #ty),*>",
-                 {{"trait", trait}, {"name", b.names}, {"ty", b.types}});
+    return quote(kDynWithBindings, {{"trait", trait}, {"name", b.names}, {"ty", b.types}});
   }
   // `<args>` or `::<args>`: the arguments between the `<` and the last `>`.
   const TokenStream& list = *path->last().generic_args;
@@ -49,41 +54,36 @@ TokenStream make_dyn_type(const parse::Type& trait, const parse::Impl& impl) {
   std::optional<Punct> comma;
   if (!args.empty() && !args.back().is_punct(',')) comma = Punct(',');
   TokenStream before;
-  for (size_t i = 0; i + 1 < path->segments.size(); ++i)
+  for (size_t i = 0; i + 1 < path->segments.size(); ++i) {
     before.extend(path->segments[i].to_tokens());
+  }
   const parse::PathSegment& last = path->last();
-  return quote("dyn #before #sep #ident #open #args #comma #(#name = #ty),* >",
-               {{"before", before},
-                {"sep", last.separator},
-                {"ident", last.ident},
-                {"open", list.slice(0, open)},
-                {"args", args},
-                {"comma", comma},
-                {"name", b.names},
-                {"ty", b.types}});
+  return quote(kDynWithArgsAndBindings, {{"before", before},
+                                         {"sep", last.separator},
+                                         {"ident", last.ident},
+                                         {"open", list.slice(0, open)},
+                                         {"args", args},
+                                         {"comma", comma},
+                                         {"name", b.names},
+                                         {"ty", b.types}});
 }
 
-TokenStream make_as_dyn_impl(const TokenStream& dyn_ty, const parse::Type& class_ty) {
-  return quote(R"(
+const Template kAsDynImpl(R"(
     impl ::quorvel::obj::AsDyn<#dyn> for #class {
       fn dyn_upcast(&self) -> &(#dyn + 'static) { self }
       fn dyn_upcast_mut(&mut self) -> &mut (#dyn + 'static) { self }
     }
-  )",
-               {{"dyn", dyn_ty}, {"class", class_ty}});
+  )");
+
+TokenStream make_as_dyn_impl(const TokenStream& dyn_ty, const parse::Type& class_ty) {
+  return quote(kAsDynImpl, {{"dyn", dyn_ty}, {"class", class_ty}});
 }
 
+const Template kDynTraitImplNew("::quorvel::private::DynTraitImpl::new::<#class, #dyn>()");
+
 TokenStream make_dyn_registration(const TokenStream& dyn_ty, const parse::Type& class_ty) {
-  return quote(R"(
-    ::quorvel::sys::plugin_add!(__VEREV_PLUGIN_REGISTRY in ::quorvel::private;
-      ::quorvel::private::ClassPlugin::new::<#class>(
-        ::quorvel::private::PluginItem::DynTraitImpl(
-          ::quorvel::private::DynTraitImpl::new::<#class, #dyn>()
-        )
-      )
-    );
-  )",
-               {{"dyn", dyn_ty}, {"class", class_ty}});
+  return util::make_plugin_registration(
+      class_ty, "DynTraitImpl", quote(kDynTraitImplNew, {{"dyn", dyn_ty}, {"class", class_ty}}));
 }
 
 }  // namespace
@@ -106,4 +106,4 @@ Result<TokenStream> attribute_verev_dyn(parse::Item item) {
   return out;
 }
 
-}  // namespace quorvel
+}  // namespace quorvel::class_
