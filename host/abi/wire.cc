@@ -5,6 +5,7 @@
 
 #include "platform/lex/lexer.h"
 #include "platform/lex/utf8.h"
+#include "platform/tokens/escape.h"
 
 namespace quorvel::wire {
 
@@ -142,7 +143,7 @@ class Reader {
           if (raw && (name == "crate" || name == "self" || name == "super" || name == "Self"))
             valid = false;
           if (!valid) {
-            fail("`" + std::string(raw ? "r#" : "") + std::string(name) + "` is not an identifier",
+            fail("`" + std::string(raw ? "r#" : "") + shown_text(name) + "` is not an identifier",
                  at);
             break;
           }
@@ -173,7 +174,7 @@ class Reader {
             break;
           }
           if (!is_literal_text(t)) {
-            fail("`" + std::string(t) + "` is not a literal", at);
+            fail("`" + shown_text(t) + "` is not a literal", at);
             break;
           }
           stack.back().trees.push_back(Literal::from_text(t, span));

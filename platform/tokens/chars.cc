@@ -77,6 +77,30 @@ void append_unicode_escape(std::string& out, char32_t c) {
   out += '}';
 }
 
+std::string shown_text(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  size_t i = 0;
+  while (i < text.size()) {
+    size_t at = i;
+    char32_t c = decode_utf8(text, i);
+    if (c == '\t') {
+      out += "\\t";
+    } else if (c == '\n') {
+      out += "\\n";
+    } else if (c == '\r') {
+      out += "\\r";
+    } else if (c == 0xFFFFFFFF) {
+      append_unicode_escape(out, 0xFFFD);
+    } else if (!is_printable(c)) {
+      append_unicode_escape(out, c);
+    } else {
+      out.append(text.substr(at, i - at));
+    }
+  }
+  return out;
+}
+
 bool is_xid_start(char32_t c) {
   if (c < 0x80) return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
   return in_table(kXidStart, c);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/tokens/compare.h"
+#include "platform/tokens/escape.h"
 #include "platform/tokens/result.h"
 
 namespace quorvel {
@@ -239,7 +240,7 @@ Ident Ident::make(std::string_view text, Span span) {
     // `_` is a punctuation-like keyword, but the compiler's Ident::new accepts it.
     valid = true;
   }
-  if (!valid) throw Panic("`" + std::string(text) + "` is not a valid identifier");
+  if (!valid) throw Panic("`" + shown_text(text) + "` is not a valid identifier");
   return Ident(Text(name), raw, span);
 }
 

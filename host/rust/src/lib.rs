@@ -282,7 +282,7 @@ impl<'a> Decoder<'a> {
                     let text = self.text()?;
                     let mut literal: Literal = text
                         .parse()
-                        .map_err(|_| self.malformed(&format!("`{text}` is not a literal")))?;
+                        .map_err(|_| self.malformed(&format!("`{}` is not a literal", shown(text))))?;
                     literal.set_span(span);
                     literal.into()
                 }
@@ -313,6 +313,21 @@ impl<'a> Decoder<'a> {
 // `MIXED_SITE | n` is `Span::mixed_site().located_at(span n)`. The other ids are the call
 // site (0) and the spans handed over (n).
 const MIXED_SITE: u32 = 1 << 31;
+
+/// Text as a message quotes it: printable characters as they are, `\t` `\n` `\r` by name,
+/// every other unprintable character (NUL, a byte order mark) as `\u{..}`.
+fn shown(text: &str) -> String {
+    let mut out = String::with_capacity(text.len());
+    for c in text.chars() {
+        match c {
+            '\t' | '\n' | '\r' => out.extend(c.escape_default()),
+            ' '..='~' => out.push(c),
+            _ if c.escape_debug().count() == 1 => out.push(c),
+            _ => out.extend(c.escape_unicode()),
+        }
+    }
+    out
+}
 
 fn resolve_span(id: u32, spans: &[Span], call_site: Span) -> Span {
     let at = match (id & !MIXED_SITE) as usize {
