@@ -55,7 +55,8 @@ std::string run_wire(std::string_view input);
 // A source file, lexed; its first item that carries the macro (`#[name(args)]`, or the
 // name in a `#[derive(...)]`), found with the expander's item scanner (host/cli/items.h),
 // is the call: the arguments and the item without that attribute, as the compiler hands
-// them over. Without one, the whole file is the item.
+// them over. Without one, the whole file is the item. The text is read as a `macro_rules!`
+// expansion hands it over: `$crate` is one identifier, `$( ... )` a group without delimiters.
 template <uint8_t Macro>
 std::string run_macro(std::string_view input);
 
