@@ -320,7 +320,9 @@ std::string SpannedError::debug() const {
   return out + "])";
 }
 
-std::string literal_debug(const Literal& lit) { return "Literal { lit: " + lit.to_string() + " }"; }
+std::string literal_debug(const Literal& lit) {
+  return "Literal { lit: " + shown_text(lit.text()) + " }";
+}
 
 // ---- TokenTree ---------------------------------------------------------------------------
 

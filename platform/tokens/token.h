@@ -277,7 +277,8 @@ const TokenTree& TokenStream::back() const { return trees_->back(); }
 TokenStream::Trees::const_iterator TokenStream::begin() const { return trees().cbegin(); }
 TokenStream::Trees::const_iterator TokenStream::end() const { return trees().cend(); }
 
-// Debug rendering of a literal on its own: `Literal { lit: 1.5 }`.
+// Debug rendering of a literal on its own: `Literal { lit: 1.5 }`, its control and format
+// characters escaped as a message quotes them (shown_text).
 std::string literal_debug(const Literal& lit);
 
 // The text escaped as Rust's `{:?}` escapes a string (without the quotes). With

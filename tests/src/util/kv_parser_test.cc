@@ -241,6 +241,11 @@ TEST(KvParser, HandleUsizeAcceptsOnlyPlainDecimalLiterals) {
        {},
        "value for 'repeat' must be unsigned integer literal; found Literal { lit: "
        "18446744073709551616 }"},
+      // Control and format characters in the literal are escaped.
+      {"\"a\tb\x01\xEF\xBB\xBF\"",
+       {},
+       "value for 'repeat' must be unsigned integer literal; found Literal { lit: "
+       "\"a\\tb\\u{1}\\u{feff}\" }"},
       {"-5", {}, "missing value for 'repeat' (must be unsigned integer literal)"},
       {"x", {}, "missing value for 'repeat' (must be unsigned integer literal)"},
       {"5 6",
