@@ -1,6 +1,11 @@
 #include "src/class/data_models/field_var.h"
 
+#include "platform/quote/quote.h"
+#include "src/class/data_models/field.h"
+#include "src/class/data_models/func.h"
+#include "src/util/funcs_collection.h"
 #include "src/util/list_parser.h"
+#include "src/util/mod.h"
 
 namespace quorvel::class_ {
 
@@ -13,6 +18,15 @@ FieldHint FieldHint::new_(Ident hint, std::optional<TokenStream> hint_string) {
   return HintWithString{std::move(hint), std::move(*hint_string)};
 }
 
+namespace {
+
+// Fails to compile when the class has no associated item of that name.
+TokenStream make_existence_check(const Ident& name) {
+  return quote("#[allow(path_statements)] Self::#name;", {{"name", name}});
+}
+
+}  // namespace
+
 std::string_view prefix(GetSet kind) { return kind == GetSet::Get ? "get_" : "set_"; }
 
 Result<GetterSetter> GetterSetter::parse(KvParser& parser, std::string_view key) {
@@ -21,6 +35,53 @@ Result<GetterSetter> GetterSetter::parse(KvParser& parser, std::string_view key)
   if (!*entry) return GetterSetter(Generated{});
   TRY(Ident name, (*entry)->ident());
   return GetterSetter(Custom{std::move(name)});
+}
+
+std::optional<GetterSetterImpl> GetterSetter::to_impl(const Ident& class_name, GetSet kind,
+                                                      const Field& field) const {
+  if (is_omitted()) return std::nullopt;
+  if (const Custom* custom = as_custom()) return GetterSetterImpl::from_custom_impl(custom->name);
+  return GetterSetterImpl::from_generated_impl(class_name, kind, field);
+}
+
+GetterSetterImpl GetterSetterImpl::from_generated_impl(const Ident& class_name, GetSet kind,
+                                                       const Field& field) {
+  const Ident& f = field.name;
+  const parse::Type& ty = field.ty;
+  Ident function_name = format_ident("{}{}", prefix(kind), f);
+
+  // The setter's parameter is the field's own name: the registration passes it on under
+  // that name, and the body sees nothing else of this system's.
+  TokenStream signature;
+  TokenStream body;
+  if (kind == GetSet::Get) {
+    signature = quote("fn #name(&self) -> <#ty as ::quorvel::meta::VerevConvert>::Via",
+                      {{"name", function_name}, {"ty", ty}});
+    body = quote("<#ty as ::quorvel::register::property::Var>::get_property(&self.#f)",
+                 {{"ty", ty}, {"f", f}});
+  } else {
+    signature = quote("fn #name(&mut self, #f: <#ty as ::quorvel::meta::VerevConvert>::Via)",
+                      {{"name", function_name}, {"f", f}, {"ty", ty}});
+    body = quote("<#ty as ::quorvel::register::property::Var>::set_property(&mut self.#f, #f);",
+                 {{"ty", ty}, {"f", f}});
+  }
+
+  GetterSetterImpl out{function_name, {}, {}, {}};
+  out.function_impl = quote("pub #signature { #body }", {{"signature", signature}, {"body", body}});
+  out.funcs_collection_constant =
+      util::make_funcs_collection_constant(class_name, function_name, std::nullopt, {});
+
+  SignatureInfo info = into_signature_info(util::parse_signature(signature), class_name, false);
+  Result<TokenStream> registration =
+      make_method_registration(class_name, FuncDefinition{std::move(info), {}, {}, {}, false});
+  if (!registration) throw Panic("getter/setter generation should not fail");
+  out.export_token = std::move(registration).value();
+  return out;
+}
+
+GetterSetterImpl GetterSetterImpl::from_custom_impl(const Ident& function_name) {
+  // Only a check that the method exists: the user registers it with `#[func]`.
+  return GetterSetterImpl{function_name, {}, make_existence_check(function_name), {}};
 }
 
 Result<FieldVar> FieldVar::new_from_kv(KvParser& parser) {
