@@ -20,6 +20,17 @@
 
 namespace quorvel::testing {
 
+// `expected` was lexed with `spans`, which places a difference.
+inline ::testing::AssertionResult tokens_match(const TokenStream& expected, const SourceMap& spans,
+                                               const TokenStream& actual) {
+  std::optional<TokenDifference> diff = first_difference(expected, actual, /*with_spans=*/false);
+  if (!diff) return ::testing::AssertionSuccess();
+  SourcePos at = spans.pos(diff->expected_span);
+  return ::testing::AssertionFailure()
+         << "first difference at expected " << at.line << ":" << at.col << ": expected `"
+         << diff->expected << "`, got `" << diff->actual << "`\nactual: " << actual.to_string();
+}
+
 inline ::testing::AssertionResult tokens_match(std::string_view expected,
                                                const TokenStream& actual) {
   SourceMap spans;
@@ -28,13 +39,7 @@ inline ::testing::AssertionResult tokens_match(std::string_view expected,
     return ::testing::AssertionFailure() << "expected text does not lex: " << e->message << " at "
                                          << e->pos.line << ":" << e->pos.col;
   }
-  const TokenStream& want = std::get<TokenStream>(lexed);
-  std::optional<TokenDifference> diff = first_difference(want, actual, /*with_spans=*/false);
-  if (!diff) return ::testing::AssertionSuccess();
-  SourcePos at = spans.pos(diff->expected_span);
-  return ::testing::AssertionFailure()
-         << "first difference at expected " << at.line << ":" << at.col << ": expected `"
-         << diff->expected << "`, got `" << diff->actual << "`\nactual: " << actual.to_string();
+  return tokens_match(std::get<TokenStream>(lexed), spans, actual);
 }
 
 }  // namespace quorvel::testing
