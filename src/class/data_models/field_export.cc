@@ -15,6 +15,9 @@ using util::ListParser;
 
 namespace {
 
+const Template kSomeStep("Some(#step)");
+const Template kNoStep("None");
+
 // The texts of the flags written, each once.
 using FlagSet = std::set<std::string, std::less<>>;
 
@@ -106,9 +109,9 @@ Result<ExportType> ExportType::new_range_list(ListParser list) {
   if (next && next->as_literal()) {
     Result<TokenStream> step = list.next_expr();
     if (!step) throw Panic("already guaranteed there was a TokenTree to parse");
-    range.step = quote("Some(#step)", {{"step", std::move(step).value()}});
+    range.step = quote(kSomeStep, {{"step", std::move(step).value()}});
   } else {
-    range.step = quote("None");
+    range.step = quote(kNoStep);
   }
 
   static const std::vector<std::string_view> kFlagKeys = {

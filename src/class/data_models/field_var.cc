@@ -5,7 +5,7 @@
 #include "src/class/data_models/func.h"
 #include "src/util/funcs_collection.h"
 #include "src/util/list_parser.h"
-#include "src/util/mod.h"
+#include "src/util/signatures.h"
 
 namespace quorvel::class_ {
 
@@ -20,9 +20,18 @@ FieldHint FieldHint::new_(Ident hint, std::optional<TokenStream> hint_string) {
 
 namespace {
 
+const Template kExistenceCheck("#[allow(path_statements)] Self::#name;");
+const Template kGetterSignature("fn #name(&self) -> <#ty as ::quorvel::meta::VerevConvert>::Via");
+const Template kGetterBody("<#ty as ::quorvel::register::property::Var>::get_property(&self.#f)");
+const Template kSetterSignature(
+    "fn #name(&mut self, #f: <#ty as ::quorvel::meta::VerevConvert>::Via)");
+const Template kSetterBody(
+    "<#ty as ::quorvel::register::property::Var>::set_property(&mut self.#f, #f);");
+const Template kAccessor("pub #signature { #body }");
+
 // Fails to compile when the class has no associated item of that name.
 TokenStream make_existence_check(const Ident& name) {
-  return quote("#[allow(path_statements)] Self::#name;", {{"name", name}});
+  return quote(kExistenceCheck, {{"name", name}});
 }
 
 }  // namespace
@@ -55,19 +64,15 @@ GetterSetterImpl GetterSetterImpl::from_generated_impl(const Ident& class_name, 
   TokenStream signature;
   TokenStream body;
   if (kind == GetSet::Get) {
-    signature = quote("fn #name(&self) -> <#ty as ::quorvel::meta::VerevConvert>::Via",
-                      {{"name", function_name}, {"ty", ty}});
-    body = quote("<#ty as ::quorvel::register::property::Var>::get_property(&self.#f)",
-                 {{"ty", ty}, {"f", f}});
+    signature = quote(kGetterSignature, {{"name", function_name}, {"ty", ty}});
+    body = quote(kGetterBody, {{"ty", ty}, {"f", f}});
   } else {
-    signature = quote("fn #name(&mut self, #f: <#ty as ::quorvel::meta::VerevConvert>::Via)",
-                      {{"name", function_name}, {"f", f}, {"ty", ty}});
-    body = quote("<#ty as ::quorvel::register::property::Var>::set_property(&mut self.#f, #f);",
-                 {{"ty", ty}, {"f", f}});
+    signature = quote(kSetterSignature, {{"name", function_name}, {"f", f}, {"ty", ty}});
+    body = quote(kSetterBody, {{"ty", ty}, {"f", f}});
   }
 
   GetterSetterImpl out{function_name, {}, {}, {}};
-  out.function_impl = quote("pub #signature { #body }", {{"signature", signature}, {"body", body}});
+  out.function_impl = quote(kAccessor, {{"signature", signature}, {"body", body}});
   out.funcs_collection_constant =
       util::make_funcs_collection_constant(class_name, function_name, std::nullopt, {});
 
