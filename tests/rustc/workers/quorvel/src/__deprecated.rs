@@ -12,3 +12,6 @@ pub use crate::__emit_deprecated_warning as emit_deprecated_warning;
 
 #[deprecated = "#[gdextension(entry_point)] is deprecated; use #[gdextension(entry_symbol)] instead"]
 pub const fn gdextension_entry_point() {}
+
+#[deprecated = "#[export(range = (radians))] is deprecated; use #[export(range = (radians_as_degrees))] instead"]
+pub const fn export_range_radians() {}

@@ -7,6 +7,7 @@ pub trait AsDyn<D: ?Sized + 'static> {
     fn dyn_upcast_mut(&mut self) -> &mut D;
 }
 
+pub mod cap;
 mod gd;
 mod verev_class;
 pub use gd::Gd;
