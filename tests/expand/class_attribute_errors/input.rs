@@ -6,7 +6,7 @@
 struct TwoAttributes;
 
 #[derive(VerevClass)]
-#[class = Node]
+#[class = "Node"]
 struct NameValue;
 
 #[derive(VerevClass)]

@@ -1,3 +1,6 @@
+use quorvel::classes::Node;
+use quorvel::obj::{Base, Gd, OnReady};
+
 #[class(init)]
 struct TupleStruct(i32, Base<Node>);
 compile_error! {"#[derive(VerevClass)] is not supported for tuple structs"}

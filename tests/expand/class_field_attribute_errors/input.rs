@@ -1,4 +1,7 @@
 // Field problems that end the derive: the output is the error alone.
+use quorvel::classes::Node;
+use quorvel::obj::{Base, Gd, OnReady};
+
 #[derive(VerevClass)]
 #[class(init)]
 struct TupleStruct(i32, Base<Node>);

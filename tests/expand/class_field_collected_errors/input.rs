@@ -1,5 +1,8 @@
 // Field problems that the derive collects: the output is complete, and each problem stands
 // as a compile error after the deprecations, in the order found.
+use quorvel::classes::Node;
+use quorvel::obj::{Base, Gd};
+
 #[derive(VerevClass)]
 #[class(no_init, base = Node)]
 struct TwoBaseFields {
