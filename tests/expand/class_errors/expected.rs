@@ -1,3 +1,6 @@
+use quorvel::classes::Node;
+use quorvel::obj::Base;
+
 enum Kind {
     A,
 }

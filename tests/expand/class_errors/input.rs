@@ -2,6 +2,9 @@
 // written. The struct's own checks come first: its kind, its generic parameters, its field
 // form, then `#[class]`, then the fields.
 
+use quorvel::classes::Node;
+use quorvel::obj::Base;
+
 #[derive(VerevClass)]
 enum Kind {
     A,

@@ -1,3 +1,6 @@
+use quorvel::classes::Node;
+use quorvel::obj::{Base, Gd};
+
 #[class(no_init, base = Node)]
 struct Twice {
     first: Base<Node>,

@@ -1,6 +1,9 @@
 // Field problems that do not stop the derive: the complete output is produced, and their
 // compile errors stand after the deprecation statements, before the registration.
-//
+
+use quorvel::classes::Node;
+use quorvel::obj::{Base, Gd};
+
 // Two base fields: the later one is the base field, the earlier one is dropped.
 #[derive(VerevClass)]
 #[class(no_init, base = Node)]
