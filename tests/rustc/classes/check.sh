@@ -5,7 +5,9 @@
 #     deprecated keys); it builds with exactly the three deprecation warnings, and its run,
 #     which lists the registered classes, makes instances through their registrations and
 #     runs their `_ready`, prints app/expected.txt;
-#  2. fail/ compiles the error cases of tests/expand/class_errors and class_field_errors;
+#  2. missing/ declares a class without a constructor: its build fails with the one
+#     unmet-bound error of the constructor check, at the class's name;
+#  3. fail/ compiles the error cases of tests/expand/class_errors and class_field_errors;
 #     the compiler's errors (message, line, column) must be each case's expected.err, which
 #     the expansion tests hold quorvel-expand to.
 set -u
@@ -47,6 +49,23 @@ if ! "$app" >"$work/app.out" 2>"$work/app.err"; then
   echo "classes: the app failed"; head -20 "$work/app.err"; status=1
 fi
 diff -u app/expected.txt "$work/app.out" || status=1
+
+if cargo build --offline -q -p classes-missing --message-format=json >"$work/missing.json" 2>/dev/null; then
+  echo "classes: missing/ compiled without a constructor"; status=1
+fi
+python3 - "$work/missing.json" <<'PY' || status=1
+import json, sys
+errors = []
+for line in open(sys.argv[1]):
+    m = json.loads(line)
+    if m.get("reason") == "compiler-message" and m["message"]["level"] == "error":
+        d = m["message"]
+        s = next((s for s in d["spans"] if s["is_primary"]), {"line_start": 0, "column_start": 0})
+        errors.append(((d["code"] or {}).get("code"), s["line_start"], s["column_start"], d["message"]))
+want = [e for e in errors if e[:3] == ("E0277", 8, 12) and "VerevDefault" in e[3]]
+if len(errors) != 1 or len(want) != 1:
+    sys.exit(f"classes: expected one unmet VerevDefault bound at missing/src/lib.rs:8:12, got {errors}")
+PY
 
 if cargo build --offline -q -p classes-fail --message-format=json >"$work/fail.json" 2>/dev/null; then
   echo "classes: fail/ compiled without errors"; status=1

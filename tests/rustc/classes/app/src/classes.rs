@@ -5,6 +5,7 @@ use quorvel::builtin::GString;
 use quorvel::classes::{EditorPlugin, Node, Node2D, RefCounted};
 use quorvel::obj::cap::VerevDefault;
 use quorvel::obj::{Base, Gd, OnReady};
+use quorvel::register::private::RPCS_REGISTERED;
 
 /// The user's own `base`, which `#[init(val = base())]` calls: the generated constructor's
 /// parameter of that name does not shadow it.
@@ -26,7 +27,11 @@ pub struct Player {
     pub origin: i32,
     #[init(node = "Sprite")]
     pub sprite: OnReady<Gd<Node2D>>,
-    #[init(val = OnReady::new(|| { println!("  lucky: made"); 7 }))]
+    #[init(val = OnReady::new(|| {
+        let rpcs = RPCS_REGISTERED.lock().unwrap().clone();
+        println!("  lucky: made, remote calls registered for {rpcs:?}");
+        7
+    }))]
     pub lucky: OnReady<i32>,
     #[init(val = OnReady::manual())]
     pub manual: OnReady<i32>,

@@ -13,6 +13,5 @@ pub static RPCS_REGISTERED: Mutex<Vec<String>> = Mutex::new(Vec::new());
 
 /// Registers the remote-call settings of an object's class, just before its `ready`.
 pub fn auto_register_rpcs<C: VerevClass>(_object: &mut C) {
-    crate::private::out!("   Register rpcs: {}", C::class_name());
     RPCS_REGISTERED.lock().unwrap().push(C::class_name().to_string());
 }
