@@ -178,3 +178,75 @@ compile_error! {"The key `node` in attribute #[init] is mutually exclusive with 
 );
 
 ::quorvel::private::class_macros::unsafe_inherits_transitive_Node!(NodeProblems);
+
+#[class(no_init, base = Node)]
+struct OnReadyBase {
+    #[hint(onready)]
+    base: Base<Node>,
+}
+
+impl ::quorvel::obj::VerevClass for OnReadyBase {
+    type Base = ::quorvel::classes::Node;
+    fn class_name() -> ::quorvel::meta::ClassName {
+        use ::quorvel::meta::ClassName;
+        static CLASS_NAME: std::sync::OnceLock<ClassName> = std::sync::OnceLock::new();
+        let name: &'static ClassName =
+            CLASS_NAME.get_or_init(|| ClassName::alloc_next_ascii(c"OnReadyBase"));
+        *name
+    }
+}
+
+unsafe impl ::quorvel::obj::Bounds for OnReadyBase {
+    type Memory = <<Self as ::quorvel::obj::VerevClass>::Base as ::quorvel::obj::Bounds>::Memory;
+    type DynMemory =
+        <<Self as ::quorvel::obj::VerevClass>::Base as ::quorvel::obj::Bounds>::DynMemory;
+    type Declarer = ::quorvel::obj::bounds::DeclUser;
+    type Exportable =
+        <<Self as ::quorvel::obj::VerevClass>::Base as ::quorvel::obj::Bounds>::Exportable;
+}
+
+#[doc(hidden)]
+#[allow(non_camel_case_types)]
+pub struct __quorvel_OnReadyBase_Funcs {}
+
+impl ::quorvel::obj::WithBaseField for OnReadyBase {
+    fn to_gd(&self) -> ::quorvel::obj::Gd<OnReadyBase> {
+        let base = <OnReadyBase as ::quorvel::obj::WithBaseField>::base_field(self);
+        base.to_gd().cast()
+    }
+    fn base_field(&self)
+        -> &::quorvel::obj::Base<<OnReadyBase as ::quorvel::obj::VerevClass>::Base> {
+        &self.base
+    }
+}
+
+impl OnReadyBase {}
+
+impl __quorvel_OnReadyBase_Funcs {}
+
+impl ::quorvel::obj::cap::ImplementsVerevExports for OnReadyBase {
+    fn __register_exports() {}
+}
+
+// The base field is no on-ready field: no `auto_init`, no default `_ready`.
+impl ::quorvel::obj::UserClass for OnReadyBase {
+    fn __config() -> ::quorvel::private::ClassConfig {
+        ::quorvel::private::ClassConfig {
+            is_tool: false,
+        }
+    }
+    fn __before_ready(&mut self) {
+        ::quorvel::register::private::auto_register_rpcs::<OnReadyBase>(self);
+    }
+}
+
+compile_error! {"base field cannot have type `OnReady<T>`"}
+
+::quorvel::sys::plugin_add!(
+    __VEREV_PLUGIN_REGISTRY in ::quorvel::private;
+    ::quorvel::private::ClassPlugin::new::<OnReadyBase>(
+        ::quorvel::private::PluginItem::Struct(::quorvel::private::Struct::new::<OnReadyBase>())
+    )
+);
+
+::quorvel::private::class_macros::unsafe_inherits_transitive_Node!(OnReadyBase);

@@ -25,3 +25,12 @@ struct NodeProblems {
     #[init(default = 7)]
     count: i32,
 }
+
+// Marked on-ready, the base field is reported at its type; it stays the base field and is
+// not filled before `ready`.
+#[derive(VerevClass)]
+#[class(no_init, base = Node)]
+struct OnReadyBase {
+    #[hint(onready)]
+    base: Base<Node>,
+}
