@@ -2,7 +2,6 @@
 // stub goes when the worker itself lands in its own file.
 #include <string>
 
-#include "src/class/derive_verev_class.h"
 #include "src/class/verev_api.h"
 
 namespace quorvel::class_ {
@@ -14,10 +13,6 @@ Failure not_available(std::string_view macro) {
 }
 
 }  // namespace
-
-Result<TokenStream> derive_verev_class(parse::Item) {
-  return not_available("#[derive(VerevClass)]");
-}
 
 Result<TokenStream> attribute_verev_api(TokenStream, parse::Item) {
   return not_available("#[verev_api]");

@@ -2,8 +2,10 @@
 
 pub mod error;
 mod call_context;
+mod class_name;
 mod signature;
 pub use call_context::{CallContext, CallError};
+pub use class_name::ClassName;
 pub use signature::*;
 
 use crate::builtin::GString;

@@ -3,6 +3,8 @@
 pub mod private;
 
 pub mod property {
+    pub mod export_info_functions;
+
     use crate::meta::{PropertyHintInfo, VerevConvert};
 
     /// A type that can be the type of a class property.
