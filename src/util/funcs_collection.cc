@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "platform/quote/quote.h"
-#include "src/util/mod.h"
+#include "src/util/cfg_attrs.h"
 
 namespace quorvel::util {
 
@@ -17,6 +17,18 @@ Ident format_funcs_collection_constant(const Ident& /*class_name*/, const Ident&
   return Ident::make(func_name.to_string());
 }
 
+namespace {
+
+const Template kFuncsCollectionConstant(R"(
+    #(#attributes)*
+    #[doc = #doc]
+    #[doc(hidden)]
+    #[allow(non_upper_case_globals)]
+    pub const #constant: &str = #value;
+  )");
+
+}  // namespace
+
 TokenStream make_funcs_collection_constant(const Ident& class_name, const Ident& func_name,
                                            const std::optional<std::string>& registered_name,
                                            const std::vector<parse::Attribute>& attributes) {
@@ -26,13 +38,7 @@ TokenStream make_funcs_collection_constant(const Ident& class_name, const Ident&
   std::string doc =
       "The Rust function `" + function + "` is registered with Verev as `" + value + "`.";
   return quote(
-      R"(
-    #(#attributes)*
-    #[doc = #doc]
-    #[doc(hidden)]
-    #[allow(non_upper_case_globals)]
-    pub const #constant: &str = #value;
-  )",
+      kFuncsCollectionConstant,
       {{"attributes", attributes}, {"doc", doc}, {"constant", constant}, {"value", value}});
 }
 
@@ -41,10 +47,9 @@ std::vector<TokenStream> make_funcs_collection_constants(
   std::vector<TokenStream> constants;
   constants.reserve(func_definitions.size());
   for (const class_::FuncDefinition& def : func_definitions) {
-    CfgAttrs cfgs = extract_cfg_attrs(def.external_attributes);
-    std::vector<parse::Attribute> cfg_attrs(cfgs.begin(), cfgs.end());
     constants.push_back(make_funcs_collection_constant(class_name, def.signature_info.method_name,
-                                                       def.registered_name, cfg_attrs));
+                                                       def.registered_name,
+                                                       extract_cfg_attrs(def.external_attributes)));
   }
   return constants;
 }

@@ -13,12 +13,12 @@
 
 namespace quorvel::util {
 
-// The span of a generated local. Still the call site: the host cannot hand out a mixed-site
-// span yet.
-inline Span local_span() { return Span::call_site(); }
+// The span of a generated local: mixed-site hygiene, reported at the call site.
+inline Span local_span() { return Span::mixed_site(); }
 
-// The span of a generated local that is shown at a user's token.
-inline Span local_span_at(Span user) { return user; }
+// The span of a generated local that answers for a user's token: mixed-site hygiene,
+// reported at that token.
+inline Span local_span_at(Span user) { return Span::mixed_site_at(user); }
 
 // A generated local named `text`, with `local_span()`.
 inline Ident local_ident(std::string_view text) { return Ident::make(text, local_span()); }

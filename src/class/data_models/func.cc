@@ -6,7 +6,7 @@
 
 #include "src/util/ident.h"
 #include "src/util/local_span.h"
-#include "src/util/mod.h"
+#include "src/util/signatures.h"
 
 namespace quorvel::class_ {
 

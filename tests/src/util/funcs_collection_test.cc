@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "src/util/mod.h"
+#include "src/util/signatures.h"
 #include "tests/src/class/data_models/func_fixture.h"
 #include "tests/src/expect_tokens.h"
 #include "tests/src/test_support.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "src/class/data_models/func.h"
-#include "src/util/mod.h"
+#include "src/util/signatures.h"
 #include "tests/src/test_support.h"
 
 namespace quorvel::testing {

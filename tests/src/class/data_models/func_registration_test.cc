@@ -11,8 +11,7 @@
 
 #include "platform/lex/lexer.h"
 #include "src/class/data_models/func.h"
-#include "src/util/local_span.h"
-#include "src/util/mod.h"
+#include "src/util/signatures.h"
 #include "tests/src/class/data_models/func_fixture.h"
 #include "tests/src/expect_tokens.h"
 #include "tests/src/test_support.h"
@@ -232,9 +231,12 @@ TEST(MakeForwardingClosure, LocalsAreGeneratedNamesBesideTheUsersParameters) {
     ASSERT_EQ(found.size(), c.users.size());
     for (size_t i = 0; i < found.size(); ++i) {
       if (c.users[i]) {
+        EXPECT_FALSE(found[i].span().is_mixed_site()) << "occurrence " << i;
         EXPECT_EQ(s.pos(found[i].span()), (Pos{1, c.user_col})) << "occurrence " << i;
       } else {
-        EXPECT_EQ(found[i].span(), util::local_span()) << "occurrence " << i;
+        // Hygienic, and reported at the macro call site.
+        EXPECT_TRUE(found[i].span().is_mixed_site()) << "occurrence " << i;
+        EXPECT_TRUE(found[i].span().location().is_call_site()) << "occurrence " << i;
       }
     }
   }

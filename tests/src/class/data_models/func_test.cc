@@ -7,8 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "src/util/local_span.h"
-#include "src/util/mod.h"
+#include "src/util/signatures.h"
 #include "tests/src/expect_tokens.h"
 #include "tests/src/test_support.h"
 
@@ -144,8 +143,8 @@ TEST(IntoSignatureInfo, SpansOfNamesAndMappedTypes) {
   Analysed a("fn hit(&self, _: i32, _d: i32, storage: (Self, [u8; 2])) {}");
   EXPECT_EQ(a.source.pos(a.sig.method_name.span()), (Pos{1, 4}));
   // Renamed parameters are generated names; written ones keep their place.
-  EXPECT_EQ(a.sig.param_idents[0].span(), util::local_span());
-  EXPECT_EQ(a.sig.param_idents[1].span(), util::local_span());
+  EXPECT_TRUE(a.sig.param_idents[0].span().is_mixed_site());
+  EXPECT_TRUE(a.sig.param_idents[1].span().is_mixed_site());
   EXPECT_EQ(a.source.pos(a.sig.param_idents[2].span()), (Pos{1, 32}));
   // The mapped tuple is a new group at the call site; `Self` became the class name with the
   // class name's span, the other tokens keep theirs.
