@@ -11,6 +11,7 @@
 
 #include "platform/quote/quote.h"
 #include "src/util/ident.h"
+#include "src/util/local_span.h"
 
 namespace quorvel::class_ {
 
@@ -55,12 +56,16 @@ std::string add_virtual_script_call(std::vector<parse::Function>& early_bound,
   const std::vector<Ident>& params = signature_info.param_idents;
 
   // Parameter names: the dispatcher declares every parameter under its generated name (and
-  // without `mut`, which it has no use for); the copy only the parameters written `_`.
+  // without `mut`: it only passes its parameters on, and a `mut` there would draw the
+  // unused-mut lint on the user's token); the copy renames only the parameters written `_`.
   parse::Function copy = method;
   size_t first = 0;
   if (gd_self_param) {
     if (!method.sig.params.empty()) {
-      if (parse::FnTypedParam* g = method.sig.params[0].typed()) g->set_name(*gd_self_param);
+      if (parse::FnTypedParam* g = method.sig.params[0].typed()) {
+        g->set_name(*gd_self_param);
+        g->mut_kw.reset();
+      }
     }
     first = 1;
   } else if (method.receiver()) {
@@ -90,14 +95,14 @@ std::string add_virtual_script_call(std::vector<parse::Function>& early_bound,
 
   TokenStream body = quote(
       kDispatcherBody,
-      {{"object_ptr", Ident::make("object_ptr", Span::mixed_site())},
+      {{"object_ptr", util::local_ident("object_ptr")},
        {"object_ptr_expr", object_ptr_expr},
-       {"method_sname", Ident::make("method_sname", Span::mixed_site())},
+       {"method_sname", util::local_ident("method_sname")},
        {"script_c_name", util::c_str(script_name)},
-       {"method_sname_ptr", Ident::make("method_sname_ptr", Span::mixed_site())},
-       {"has_virtual_override", Ident::make("has_virtual_override", Span::mixed_site())},
+       {"method_sname_ptr", util::local_ident("method_sname_ptr")},
+       {"has_virtual_override", util::local_ident("has_virtual_override")},
        {"sig_tuple", signature_info.tuple_type()},
-       {"args", Ident::make("args", Span::mixed_site())},
+       {"args", util::local_ident("args")},
        {"params", params},
        {"class_name_str", class_name.to_string()},
        {"script_name", script_name},
