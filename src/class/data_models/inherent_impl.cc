@@ -147,13 +147,12 @@ Result<VerevFns> process_verev_fns(const Ident& class_name, parse::Impl& impl, b
     }
 
     if (const ItemAttrType::Func* func = attr->func()) {
-      TRY(FuncDefinition def, make_func_definition(class_name, *method, *attr, *func,
-                                                   is_secondary, early_bound));
+      TRY(FuncDefinition def,
+          make_func_definition(class_name, *method, *attr, *func, is_secondary, early_bound));
       out.funcs.push_back(std::move(def));
     } else if (attr->is_signal()) {
       if (is_secondary) {
-        return attr->bail("#[signal] is not currently supported in secondary impl blocks",
-                          *method);
+        return attr->bail("#[signal] is not currently supported in secondary impl blocks", *method);
       }
       if (method->sig.return_type) {
         return bail_fn("return types in #[signal] are not supported", *method->sig.return_type);
