@@ -12,6 +12,7 @@ pub mod init;
 pub mod __deprecated;
 // Conversion derives: value conversion, engine strings, hints, property traits.
 pub mod builtin;
+pub mod classes;
 pub mod global;
 pub mod meta;
 pub mod register;

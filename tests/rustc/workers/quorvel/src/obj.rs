@@ -7,7 +7,10 @@ pub trait AsDyn<D: ?Sized + 'static> {
     fn dyn_upcast_mut(&mut self) -> &mut D;
 }
 
+mod base;
+pub mod cap;
 mod gd;
 mod verev_class;
+pub use base::Base;
 pub use gd::Gd;
-pub use verev_class::VerevClass;
+pub use verev_class::{VerevClass, WithBaseField};

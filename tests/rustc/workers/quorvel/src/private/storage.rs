@@ -3,7 +3,7 @@
 use std::cell::{Ref, RefCell, RefMut};
 use std::ffi::c_void;
 
-use crate::obj::Gd;
+use crate::obj::{Base, Gd};
 use crate::sys;
 
 /// One object of a user class, owned by the engine.
@@ -14,6 +14,13 @@ pub struct InstanceStorage<T> {
 impl<T> InstanceStorage<T> {
     pub fn new(user: T) -> Self {
         Self { user: RefCell::new(user) }
+    }
+
+    /// A new object whose user part `init` makes with the object's base field.
+    pub fn new_with_base<B>(init: impl FnOnce(Base<B>) -> T) -> Box<Self> {
+        let mut storage = Box::<Self>::new_uninit();
+        let user = init(Base::from_obj_sys(storage.as_mut_ptr() as *mut c_void));
+        Box::write(storage, Self { user: RefCell::new(user) })
     }
 
     /// The pointer by which the engine names this object in calls.

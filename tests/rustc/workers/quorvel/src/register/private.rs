@@ -1,3 +1,4 @@
 //! Registration of the parts of a class.
 
+pub mod constant;
 pub mod method;
