@@ -56,6 +56,11 @@ fn script_speak(_: &[Variant]) -> Variant {
     Variant::String(GString::from("script speaks"))
 }
 
+fn script_wave(args: &[Variant]) -> Variant {
+    println!("  script wave {args:?}");
+    Variant::Int(-1)
+}
+
 fn main() {
     std::panic::set_hook(Box::new(|_| {}));
 
@@ -123,15 +128,18 @@ fn main() {
     println!("  _greet(\"you\") = {:?}", varcall("_greet", this, &[Variant::String(GString::from("you"))]));
     println!("  speak() = {:?}", varcall("speak", this, &[]));
     println!("  _mood() = {:?}", varcall("_mood", this, &[]));
+    println!("  _wave(4) = {:?}", varcall("_wave", this, &[Variant::Int(4)]));
     println!("  language(1) from Rust = {:?}", player.get().language(1));
 
     attach_script_method(this, "_language", script_language);
     attach_script_method(this, "_clash", script_clash);
     attach_script_method(this, "speak", script_speak);
+    attach_script_method(this, "_wave", script_wave);
     println!("calls with a script:");
     println!("  _language(3) = {:?}", varcall("_language", this, &[Variant::Int(3)]));
     println!("  _clash(1, 2, 3, true, 4) = {:?}", varcall("_clash", this, &clash_args));
     println!("  speak() = {:?}", varcall("speak", this, &[]));
     println!("  _greet(\"you\") = {:?}", varcall("_greet", this, &[Variant::String(GString::from("you"))]));
+    println!("  _wave(4) = {:?}", varcall("_wave", this, &[Variant::Int(4)]));
     println!("  language(1) from Rust = {:?}", player.get().language(1));
 }

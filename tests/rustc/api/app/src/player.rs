@@ -167,6 +167,12 @@ impl Player {
         GString::from("calm")
     }
 
+    // The dispatcher names the unnamed handle itself.
+    #[func(virtual, gd_self)]
+    fn wave(_: Gd<Self>, times: i64) -> i64 {
+        times * 2
+    }
+
     #[constant]
     const MIN_HEALTH: i64 = 0;
 }
