@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Compiler tests of #[verev_api] on inherent impl blocks: app/ holds a class with a primary
+# Compiler tests of #[verev_api] on inherent impl blocks: app/ holds a derived class with a primary
 # and a secondary block; it must build against the stand-in runtime without warnings from
 # the generated code, and its run, which registers the class and calls its methods, must
 # print exactly app/expected.txt. The pushes of the two blocks run in the order in which the
-# linker lays out their pre-main functions; within a block the order is the members' order.
+# linker lays out their pre-main functions, so the app lists the registrations of the
+# primary block first; within a block they come in the members' order.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 cd "$here"
@@ -28,5 +29,7 @@ for line in open(sys.argv[1]):
 if warnings:
     sys.exit("app/ builds with warnings:\n" + "\n".join(warnings))
 PY
-"${CARGO_TARGET_DIR:-$here/target}/debug/api-app" >"$work/app.out"
+# The runtime's own "Register fn" lines come in the blocks' push order; the app prints the
+# registrations primary block first.
+"${CARGO_TARGET_DIR:-$here/target}/debug/api-app" | grep -v '^   Register fn:' >"$work/app.out"
 diff -u app/expected.txt "$work/app.out"

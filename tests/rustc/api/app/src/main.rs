@@ -7,12 +7,12 @@ extern crate quorvel_macros;
 
 mod player;
 
-use std::any::Any;
 use std::ffi::c_void;
 
 use quorvel::builtin::{GString, Variant};
-use quorvel::private::{attach_script_method, InstanceStorage, PluginItem, Storage, __VEREV_PLUGIN_REGISTRY};
-use quorvel::register::private::constant::{ConstantKind, REGISTERED_CONSTANTS};
+use quorvel::obj::UserClass;
+use quorvel::private::{attach_script_method, create, PluginItem, __VEREV_PLUGIN_REGISTRY};
+use quorvel::register::private::constant::{ConstantKind, IntegerConstant, REGISTERED_CONSTANTS};
 use quorvel::register::private::method::{registered_method, REGISTERED_METHODS};
 use quorvel::register::CONFIGURED_RPCS;
 use quorvel::sys;
@@ -41,6 +41,14 @@ fn varcall(name: &str, instance: sys::GDExtensionClassInstancePtr, args: &[Varia
         println!("  error {} argument {} expected {}", err.error, err.argument, err.expected);
     }
     ret
+}
+
+/// `items` with the primary block's registrations first: the two blocks push theirs before
+/// `main` in the order in which the linker lays out their pre-main functions.
+fn primary_first<T>(mut items: Vec<T>, primary_start: impl Fn(&T) -> bool) -> Vec<T> {
+    let start = items.iter().position(primary_start).expect("the primary block registered nothing");
+    items.rotate_left(start);
+    items
 }
 
 fn script_language(args: &[Variant]) -> Variant {
@@ -79,7 +87,8 @@ fn main() {
 
     println!("register methods:");
     (api.register_methods_fn)();
-    for m in REGISTERED_METHODS.lock().unwrap().iter() {
+    let methods = primary_first(REGISTERED_METHODS.lock().unwrap().clone(), |m| m.method_name == "jump".into());
+    for m in &methods {
         println!("  method {}::{} {:?} {:?}", m.class_name, m.method_name, m.flags, m.param_names);
     }
     for s in REGISTERED_SIGNALS.lock().unwrap().iter() {
@@ -88,7 +97,10 @@ fn main() {
 
     println!("register constants:");
     (api.register_constants_fn)();
-    for c in REGISTERED_CONSTANTS.lock().unwrap().iter() {
+    let constants = primary_first(REGISTERED_CONSTANTS.lock().unwrap().clone(), |c| {
+        c.kind == ConstantKind::Integer(IntegerConstant::new("MAX_HEALTH", 100))
+    });
+    for c in &constants {
         let ConstantKind::Integer(k) = &c.kind;
         println!("  constant {}::{} = {}", c.class_name, k.name, k.value);
     }
@@ -106,13 +118,15 @@ fn main() {
         println!("  {rust} -> {engine}");
     }
 
-    let player = InstanceStorage::new_with_base(Player::new);
+    drop(plugins);
+    let mut player = create::<Player>();
     let this = player.instance_ptr();
+    let object = player.obj_sys();
 
-    println!("register rpcs:");
-    (api.register_rpcs_fn)(&mut *player.get_mut() as &mut dyn Any);
+    println!("before ready:");
+    player.bind_mut().__before_ready();
     for r in CONFIGURED_RPCS.lock().unwrap().iter() {
-        println!("  rpc {} on the player: {} {:?}", r.method_name, r.node == this as usize, r.config);
+        println!("  rpc {} on the player: {} {:?}", r.method_name, r.node == object as usize, r.config);
     }
 
     println!("calls without a script:");
@@ -129,17 +143,17 @@ fn main() {
     println!("  speak() = {:?}", varcall("speak", this, &[]));
     println!("  _mood() = {:?}", varcall("_mood", this, &[]));
     println!("  _wave(4) = {:?}", varcall("_wave", this, &[Variant::Int(4)]));
-    println!("  language(1) from Rust = {:?}", player.get().language(1));
+    println!("  language(1) from Rust = {:?}", player.bind().language(1));
 
-    attach_script_method(this, "_language", script_language);
-    attach_script_method(this, "_clash", script_clash);
-    attach_script_method(this, "speak", script_speak);
-    attach_script_method(this, "_wave", script_wave);
+    attach_script_method(object, "_language", script_language);
+    attach_script_method(object, "_clash", script_clash);
+    attach_script_method(object, "speak", script_speak);
+    attach_script_method(object, "_wave", script_wave);
     println!("calls with a script:");
     println!("  _language(3) = {:?}", varcall("_language", this, &[Variant::Int(3)]));
     println!("  _clash(1, 2, 3, true, 4) = {:?}", varcall("_clash", this, &clash_args));
     println!("  speak() = {:?}", varcall("speak", this, &[]));
     println!("  _greet(\"you\") = {:?}", varcall("_greet", this, &[Variant::String(GString::from("you"))]));
     println!("  _wave(4) = {:?}", varcall("_wave", this, &[Variant::Int(4)]));
-    println!("  language(1) from Rust = {:?}", player.get().language(1));
+    println!("  language(1) from Rust = {:?}", player.bind().language(1));
 }

@@ -1,47 +1,17 @@
-//! The class `Player`: the items that the class derive generates for it, written out as the
-//! derive writes them, and its two `#[verev_api]` blocks.
+//! The class `Player` and its two `#[verev_api]` blocks.
 
 use quorvel::builtin::GString;
 use quorvel::classes::Node;
 use quorvel::obj::{Base, Gd};
 use quorvel::register::RpcConfig;
 
+#[derive(VerevClass)]
+#[class(init, base = Node)]
 pub struct Player {
     base: Base<Node>,
+    #[init(val = 100)]
     pub hp: i64,
     pub jumps: u32,
-}
-
-impl Player {
-    pub fn new(base: Base<Node>) -> Self {
-        Self { base, hp: 100, jumps: 0 }
-    }
-}
-
-// ---- what #[derive(VerevClass)] generates for the class
-
-impl ::quorvel::obj::VerevClass for Player {
-    type Base = ::quorvel::classes::Node;
-    fn class_name() -> ::quorvel::meta::ClassName {
-        use ::quorvel::meta::ClassName;
-        static CLASS_NAME: std::sync::OnceLock<ClassName> = std::sync::OnceLock::new();
-        let name: &'static ClassName = CLASS_NAME.get_or_init(|| ClassName::new("Player"));
-        *name
-    }
-}
-
-#[doc(hidden)]
-#[allow(non_camel_case_types)]
-pub struct __quorvel_Player_Funcs {}
-
-impl ::quorvel::obj::WithBaseField for Player {
-    fn to_gd(&self) -> ::quorvel::obj::Gd<Player> {
-        let base = <Player as ::quorvel::obj::WithBaseField>::base_field(self);
-        base.to_gd().cast()
-    }
-    fn base_field(&self) -> &::quorvel::obj::Base<<Player as ::quorvel::obj::VerevClass>::Base> {
-        &self.base
-    }
 }
 
 // ---- the class's engine API

@@ -4,6 +4,7 @@
 //! on, and simple in-process registries that a test program can list. Later macros add
 //! the items their output names.
 
+pub mod classes;
 pub mod obj;
 pub mod private;
 pub mod sys;
@@ -12,7 +13,6 @@ pub mod init;
 pub mod __deprecated;
 // Conversion derives: value conversion, engine strings, hints, property traits.
 pub mod builtin;
-pub mod classes;
 pub mod global;
 pub mod meta;
 pub mod register;

@@ -7,10 +7,15 @@ use crate::obj::cap::ImplementsVerevApi;
 use crate::obj::AsDyn;
 
 mod call_guards;
+pub mod class_macros;
+mod class_registration;
+mod object;
 mod out;
 mod scripts;
 mod storage;
 pub use call_guards::*;
+pub use class_registration::{create, ClassConfig, Struct};
+pub use object::EngineObject;
 pub use out::out;
 pub(crate) use scripts::call_script_method;
 pub use scripts::{attach_script_method, has_virtual_script_method, ScriptMethod};
@@ -32,6 +37,7 @@ impl ClassPlugin {
 }
 
 pub enum PluginItem {
+    Struct(Struct),
     InherentImpl(InherentImpl),
     DynTraitImpl(DynTraitImpl),
 }
@@ -51,6 +57,24 @@ impl InherentImpl {
             register_rpcs_fn: C::__register_rpcs,
         }
     }
+}
+
+/// Fills an on-ready field from the node, just before `_ready`.
+pub fn auto_init<T>(field: &mut crate::obj::OnReady<T>, base: &crate::obj::Gd<crate::classes::Node>) {
+    field.init_auto(base);
+}
+
+/// The registered classes, in registration order.
+pub fn registered_classes<R>(f: impl Fn(&ClassPlugin, &Struct) -> R) -> Vec<R> {
+    let registry = __VEREV_PLUGIN_REGISTRY.lock().unwrap();
+    registry
+        .iter()
+        .filter_map(|plugin| match &plugin.item {
+            PluginItem::Struct(s) => Some(f(plugin, s)),
+            #[allow(unreachable_patterns)]
+            _ => None,
+        })
+        .collect()
 }
 
 type Upcast<D> = fn(&dyn Any) -> Option<&D>;

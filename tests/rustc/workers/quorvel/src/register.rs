@@ -5,6 +5,8 @@ mod rpc_config;
 pub use rpc_config::{ConfiguredRpc, RpcConfig, CONFIGURED_RPCS};
 
 pub mod property {
+    pub mod export_info_functions;
+
     use crate::meta::{PropertyHintInfo, VerevConvert};
 
     /// A type that can be the type of a class property.

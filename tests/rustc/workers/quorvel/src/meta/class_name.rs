@@ -1,44 +1,61 @@
-//! The engine name of a class.
+//! Engine class names, allocated once per class and copied from then on.
 
-use std::any::type_name;
+use std::ffi::CStr;
+use std::fmt;
 use std::sync::Mutex;
 
 use crate::builtin::StringName;
 use crate::sys;
 
-/// A class's engine name: a copyable handle to a name that lives for the whole run.
-#[derive(Clone, Copy, Debug, PartialEq, Eq)]
-pub struct ClassName {
-    name: &'static StringName,
-}
+static NAMES: Mutex<Vec<String>> = Mutex::new(Vec::new());
+// The engine's form of each name, at the same index; never freed.
+static SYS_NAMES: Mutex<Vec<&'static StringName>> = Mutex::new(Vec::new());
 
-static NAMES: Mutex<Vec<&'static StringName>> = Mutex::new(Vec::new());
+/// The engine-side name of a class: a small handle to a name allocated once.
+#[derive(Clone, Copy, PartialEq, Eq, Hash)]
+pub struct ClassName {
+    index: usize,
+}
 
 impl ClassName {
-    /// The name `name`, allocated once per run.
-    pub fn new(name: &str) -> Self {
+    fn alloc(text: String) -> Self {
         let mut names = NAMES.lock().unwrap();
-        let wanted = StringName::from(name);
-        if let Some(found) = names.iter().find(|n| ***n == wanted) {
-            return Self { name: found };
-        }
-        let name: &'static StringName = Box::leak(Box::new(wanted));
-        names.push(name);
-        Self { name }
+        SYS_NAMES.lock().unwrap().push(Box::leak(Box::new(StringName::from(text.as_str()))));
+        names.push(text);
+        Self { index: names.len() - 1 }
     }
 
-    /// The last segment of the type's Rust name.
-    pub fn of<T: ?Sized>() -> Self {
-        Self::new(type_name::<T>().rsplit("::").next().unwrap_or_default())
+    /// A new name from an ASCII text.
+    pub fn alloc_next_ascii(text: &'static CStr) -> Self {
+        let text = text.to_str().expect("class name is UTF-8");
+        assert!(text.is_ascii(), "alloc_next_ascii(): {text:?} is not ASCII");
+        Self::alloc(text.to_string())
     }
 
+    /// A new name from any text.
+    pub fn alloc_next_unicode(text: &'static str) -> Self {
+        Self::alloc(text.to_string())
+    }
+
+    /// The engine's pointer to the name.
     pub fn string_sys(&self) -> sys::GDExtensionConstStringNamePtr {
-        self.name.string_sys()
+        SYS_NAMES.lock().unwrap()[self.index].string_sys()
+    }
+
+    /// Every name allocated so far, in allocation order.
+    pub fn allocated() -> Vec<String> {
+        NAMES.lock().unwrap().clone()
     }
 }
 
-impl std::fmt::Display for ClassName {
-    fn fmt(&self, f: &mut std::fmt::Formatter<'_>) -> std::fmt::Result {
-        std::fmt::Display::fmt(self.name, f)
+impl fmt::Display for ClassName {
+    fn fmt(&self, f: &mut fmt::Formatter<'_>) -> fmt::Result {
+        f.write_str(&NAMES.lock().unwrap()[self.index])
+    }
+}
+
+impl fmt::Debug for ClassName {
+    fn fmt(&self, f: &mut fmt::Formatter<'_>) -> fmt::Result {
+        write!(f, "ClassName({self})")
     }
 }

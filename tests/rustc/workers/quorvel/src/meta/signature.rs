@@ -81,10 +81,11 @@ impl VariantArg for GString {
     }
 }
 
-impl<T> VariantArg for Gd<T> {
+impl<T: 'static> VariantArg for Gd<T> {
     fn from_variant(variant: &Variant) -> Option<Self> {
         match variant {
-            Variant::Object(addr) => Some(Gd::from_obj_sys(*addr as sys::GDExtensionObjectPtr)),
+            // The address came from `obj_sys` of a live object.
+            Variant::Object(addr) => Some(unsafe { Gd::from_obj_sys(*addr as sys::GDExtensionObjectPtr) }),
             _ => None,
         }
     }

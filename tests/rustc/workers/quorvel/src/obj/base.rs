@@ -1,26 +1,29 @@
-//! The base-class field of a user class.
+//! The base field of a user class: the engine object that the instance extends.
 
 use std::marker::PhantomData;
 
 use crate::obj::Gd;
-use crate::sys;
+use crate::private::EngineObject;
 
-/// The engine object of which a user object is part, as its base class `T`.
+/// The engine object of base class `T` that a user object extends. The runtime hands it to
+/// the class's constructor.
 pub struct Base<T> {
-    obj: sys::GDExtensionObjectPtr,
+    object: &'static EngineObject,
     _class: PhantomData<*const T>,
 }
 
-impl<T> Base<T> {
-    pub(crate) fn from_obj_sys(obj: sys::GDExtensionObjectPtr) -> Self {
-        Self { obj, _class: PhantomData }
+impl<T: 'static> Base<T> {
+    pub(crate) fn from_object(object: &'static EngineObject) -> Self {
+        Self { object, _class: PhantomData }
     }
 
+    /// The engine's pointer to the object.
+    pub fn obj_sys(&self) -> crate::sys::GDExtensionObjectPtr {
+        self.object as *const EngineObject as crate::sys::GDExtensionObjectPtr
+    }
+
+    /// A handle to the engine object, typed as the base class.
     pub fn to_gd(&self) -> Gd<T> {
-        Gd::from_obj_sys(self.obj)
-    }
-
-    pub fn obj_sys(&self) -> sys::GDExtensionObjectPtr {
-        self.obj
+        Gd::from_object(self.object)
     }
 }

@@ -1,23 +1,20 @@
-//! The traits of user classes.
+//! The trait of every class, engine or user.
 
-use crate::classes::EngineClass;
 use crate::meta::ClassName;
-use crate::obj::{Base, Gd};
 
-/// Implemented for every class by `#[derive(VerevClass)]`; registration code brings it into
-/// scope.
+/// Implemented for every user class by `#[derive(VerevClass)]`, and for every engine class.
 pub trait VerevClass: 'static {
-    /// The engine class the class extends.
-    type Base: EngineClass;
+    /// The engine class that the class extends.
+    type Base: 'static;
 
-    /// The class's engine name; by default the last segment of the type's name.
-    fn class_name() -> ClassName {
-        ClassName::of::<Self>()
-    }
+    /// The engine-side name, allocated on the first call.
+    fn class_name() -> ClassName;
 }
 
-/// A class with a base field: its object as a handle, and the field.
-pub trait WithBaseField: VerevClass + Sized {
-    fn to_gd(&self) -> Gd<Self>;
-    fn base_field(&self) -> &Base<<Self as VerevClass>::Base>;
-}
+/// `Self` is `Base` or one of its subclasses. Implemented for a user class by the
+/// inheritance declaration that `#[derive(VerevClass)]` emits, for its base and every
+/// ancestor of it.
+///
+/// # Safety
+/// An object of `Self` is an object of `Base`.
+pub unsafe trait Inherits<Base> {}

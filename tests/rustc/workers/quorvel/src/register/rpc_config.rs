@@ -5,6 +5,7 @@ use std::sync::Mutex;
 use crate::classes::multiplayer_api::RpcMode;
 use crate::classes::multiplayer_peer::TransferMode;
 use crate::classes::Node;
+use crate::obj::Gd;
 
 #[derive(Clone, Copy, Debug, PartialEq, Eq)]
 pub struct RpcConfig {
@@ -38,7 +39,7 @@ pub static CONFIGURED_RPCS: Mutex<Vec<ConfiguredRpc>> = Mutex::new(Vec::new());
 
 impl RpcConfig {
     /// Makes `method_name` of `node` callable remotely with these settings.
-    pub fn configure_node(&self, node: &mut Node, method_name: &str) {
+    pub fn configure_node(&self, node: &mut Gd<Node>, method_name: &str) {
         CONFIGURED_RPCS.lock().unwrap().push(ConfiguredRpc {
             node: node.obj_sys() as usize,
             method_name: method_name.to_owned(),
