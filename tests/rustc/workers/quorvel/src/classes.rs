@@ -102,3 +102,31 @@ macro_rules! __unsafe_inherits_transitive_Node2D {
 macro_rules! __unsafe_inherits_transitive_EditorPlugin {
     ($class:ty) => { $crate::__inherits!($class; EditorPlugin, Node, Object); };
 }
+
+pub mod multiplayer_api {
+    /// Who may call a remote procedure.
+    #[derive(Clone, Copy, Debug, PartialEq, Eq)]
+    pub struct RpcMode {
+        ord: i32,
+    }
+
+    impl RpcMode {
+        pub const DISABLED: Self = Self { ord: 0 };
+        pub const ANY_PEER: Self = Self { ord: 1 };
+        pub const AUTHORITY: Self = Self { ord: 2 };
+    }
+}
+
+pub mod multiplayer_peer {
+    /// How the packets of a remote call travel.
+    #[derive(Clone, Copy, Debug, PartialEq, Eq)]
+    pub struct TransferMode {
+        ord: i32,
+    }
+
+    impl TransferMode {
+        pub const UNRELIABLE: Self = Self { ord: 0 };
+        pub const UNRELIABLE_ORDERED: Self = Self { ord: 1 };
+        pub const RELIABLE: Self = Self { ord: 2 };
+    }
+}
