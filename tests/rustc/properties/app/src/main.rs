@@ -7,37 +7,17 @@ extern crate quorvel_macros;
 
 mod ship;
 
-use std::ffi::c_void;
-
 use quorvel::builtin::Variant;
 use quorvel::private::{registered_classes, InstanceStorage};
-use quorvel::register::private::method::{registered_method, REGISTERED_METHODS};
+use quorvel::register::private::method::REGISTERED_METHODS;
 use quorvel::register::private::REGISTERED_PROPERTIES;
 use quorvel::sys;
 
 use ship::Ship;
 
-/// A variant call of a registered method of `Ship`.
+/// A variant call of a method of `Ship`, as the engine makes it from a script.
 fn varcall(name: &str, instance: sys::GDExtensionClassInstancePtr, args: &[Variant]) -> Variant {
-    let method = registered_method("Ship", name).unwrap_or_else(|| panic!("{name} is not registered"));
-    let arg_ptrs: Vec<sys::GDExtensionConstVariantPtr> =
-        args.iter().map(|a| a as *const Variant as *const c_void).collect();
-    let mut ret = Variant::Nil;
-    let mut err = sys::GDExtensionCallError::default();
-    unsafe {
-        method.varcall.unwrap()(
-            std::ptr::null_mut(),
-            instance,
-            arg_ptrs.as_ptr(),
-            args.len() as sys::GDExtensionInt,
-            &mut ret as *mut Variant as sys::GDExtensionVariantPtr,
-            &mut err,
-        );
-    }
-    if err.error != sys::GDEXTENSION_CALL_OK {
-        println!("  error {} argument {} expected {}", err.error, err.argument, err.expected);
-    }
-    ret
+    suite_support::varcall("Ship", name, instance, args)
 }
 
 fn main() {
