@@ -5,6 +5,7 @@
 # says what failed and lets the others run; `finish` exits 1 if any failed. A crate is named
 # by its folder; its build's JSON diagnostics stay in $work/<folder name>.json.
 set -u
+export PYTHONDONTWRITEBYTECODE=1
 suite_dir="$(cd "$(dirname "${BASH_SOURCE[1]}")" && pwd)"
 suite="$(basename "$suite_dir")"
 rustc_tests="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
