@@ -119,6 +119,28 @@ path_modules() {
   done
 }
 
+# _expander_errors FILE: what quorvel-expand, run in the folder of FILE, reports for it, into
+# $work/want.err; false (with the problem reported) if it does not fail with errors.
+_expander_errors() {
+  local rc=0 name
+  name="$(realpath -m --relative-to="$rustc_tests/.." "$1")"
+  (cd "$(dirname "$1")" && "$expander" "$(basename "$1")") >/dev/null 2>"$work/raw.err" || rc=$?
+  python3 "$rustc_tests/diagnostics.py" --lines "$work/raw.err" >"$work/want.err" || exit 1
+  [ $rc = 1 ] || { problem "$name: quorvel-expand exited with $rc, expected 1"; return 1; }
+  [ -s "$work/want.err" ] || { problem "$name: quorvel-expand reported no error"; return 1; }
+}
+
+# _expected_err_errors FILE [--once]: the expected.err beside FILE, into $work/want.err.
+_expected_err_errors() {
+  local expected
+  expected="$(dirname "$1")/expected.err"
+  if [ ! -f "$expected" ]; then
+    problem "$(realpath -m --relative-to="$rustc_tests/.." "$1"): no expected.err beside it"
+    : >"$work/want.err"; return 1
+  fi
+  python3 "$rustc_tests/diagnostics.py" --lines "${@:2}" "$expected" >"$work/want.err" || exit 1
+}
+
 # compile_fail_cases [--once] [--against-expander] DIR [FILE...]: the crate in DIR must fail
 # to build, and the compiler's errors (message, line, column) in each FILE (by default each
 # of path_modules DIR/src/lib.rs) must be the expected.err beside it, which the expansion
@@ -126,11 +148,11 @@ path_modules() {
 # file. No other file may have errors. --once: an error that the compiler reports at one
 # place once (one failure of several derives on one item) counts once in expected.err too.
 compile_fail_cases() {
-  local once=() want=expected.err dir file name json rc failed=0
+  local once=() want=expected.err wanted=_expected_err_errors dir file json failed=0
   while [ $# -gt 0 ]; do
     case "$1" in
       --once) once=(--once) ;;
-      --against-expander) want=quorvel-expand ;;
+      --against-expander) want=quorvel-expand wanted=_expander_errors ;;
       *) break ;;
     esac
     shift
@@ -148,22 +170,12 @@ compile_fail_cases() {
   python3 "$rustc_tests/diagnostics.py" "$json" >"$work/all.err" || exit 1
   printf '%s\n' "$@" >"$work/files"
   for file in "$@"; do
-    name="$(realpath -m --relative-to="$rustc_tests/.." "$file")"
+    $wanted "$file" "${once[@]}" || failed=1
     python3 "$rustc_tests/diagnostics.py" --file "$file" --show-as "$(basename "$file")" "${once[@]}" "$json" \
       >"$work/compiler.err" || exit 1
-    if [ $want = quorvel-expand ]; then
-      rc=0
-      (cd "$(dirname "$file")" && "$expander" "$(basename "$file")") >/dev/null 2>"$work/raw.err" || rc=$?
-      [ $rc = 1 ] || { problem "$name: quorvel-expand exited with $rc, expected 1"; failed=1; }
-      python3 "$rustc_tests/diagnostics.py" --lines "$work/raw.err" >"$work/want.err" || exit 1
-      [ -s "$work/want.err" ] || { problem "$name: quorvel-expand reported no error"; failed=1; }
-    else
-      [ -f "$(dirname "$file")/expected.err" ] || { problem "$name: no expected.err beside it"; failed=1; continue; }
-      python3 "$rustc_tests/diagnostics.py" --lines "${once[@]}" "$(dirname "$file")/expected.err" \
-        >"$work/want.err" || exit 1
-    fi
     if ! diff -u --label "$want" --label compiler "$work/want.err" "$work/compiler.err"; then
-      problem "$name: the compiler's errors differ from $want"; failed=1
+      problem "$(realpath -m --relative-to="$rustc_tests/.." "$file"): the compiler's errors differ from $want"
+      failed=1
     fi
   done
   if unexpected="$(cut -d: -f1 "$work/all.err" | sort -u | grep -vxF -f "$work/files")"; then
