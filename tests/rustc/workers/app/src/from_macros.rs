@@ -1,5 +1,6 @@
 //! Macro calls inside `macro_rules!` bodies: the compiler hands `$crate` over as an
-//! identifier and a fragment inside a group without delimiters.
+//! identifier and a fragment inside a group without delimiters (a literal as an attribute
+//! value, a trait path with or without generic arguments).
 
 /// Called through `$crate` by the generated test.
 pub fn helper() -> u32 {
@@ -26,3 +27,34 @@ macro_rules! repeated_bench {
     };
 }
 repeated_bench!(fragment_repeat, 3);
+
+/// A class whose trait relations a macro writes.
+pub struct Gauge {
+    pub level: u8,
+}
+
+macro_rules! dyn_relation {
+    ($tr:path, $class:ty, $item:ty) => {
+        #[verev_dyn]
+        impl $tr for $class {
+            type Item = $item;
+            fn first(&self) -> Option<&$item> {
+                Some(&self.level)
+            }
+        }
+    };
+}
+dyn_relation!(crate::dyn_traits::Container, Gauge, u8);
+
+macro_rules! keyed_relation {
+    ($tr:path, $class:ty) => {
+        #[verev_dyn]
+        impl $tr for $class {
+            type Item = u32;
+            fn label(&self, key: u16) -> u32 {
+                u32::from(self.level) + u32::from(key)
+            }
+        }
+    };
+}
+keyed_relation!(crate::dyn_traits::Keyed<u16>, Gauge);
