@@ -58,3 +58,13 @@ macro_rules! keyed_relation {
     };
 }
 keyed_relation!(crate::dyn_traits::Keyed<u16>, Gauge);
+
+macro_rules! flagged_test {
+    ($name:ident, $($flag:meta),*) => {
+        #[itest($($flag),*)]
+        fn $name() {
+            panic!("a skipped test must not run");
+        }
+    };
+}
+flagged_test!(skipped_by_fragment, skip);
