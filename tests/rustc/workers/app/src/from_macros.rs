@@ -68,3 +68,13 @@ macro_rules! flagged_test {
     };
 }
 flagged_test!(skipped_by_fragment, skip);
+
+macro_rules! scene_test {
+    ($name:ident, $ctx:ty) => {
+        #[itest]
+        fn $name(ctx: $ctx) {
+            assert_eq!(ctx.scene, "main");
+        }
+    };
+}
+scene_test!(context_from_fragment, &crate::framework::TestContext);
