@@ -3,7 +3,6 @@
 #include <string>
 
 #include "src/class/derive_verev_class.h"
-#include "src/class/verev_api.h"
 
 namespace quorvel::class_ {
 
@@ -17,10 +16,6 @@ Failure not_available(std::string_view macro) {
 
 Result<TokenStream> derive_verev_class(parse::Item) {
   return not_available("#[derive(VerevClass)]");
-}
-
-Result<TokenStream> attribute_verev_api(TokenStream, parse::Item) {
-  return not_available("#[verev_api]");
 }
 
 }  // namespace quorvel::class_
