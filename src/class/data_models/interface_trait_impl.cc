@@ -192,12 +192,11 @@ TokenStream make_capability_impl(SpecialMethod kind, const std::vector<parse::At
                                        {"what", local_ident("what")},
                                        {"inactive_check", make_inactive_class_check({})}});
     case SpecialMethod::GetProperty:
-      return quote(kGetPropertyImpl,
-                   {{"cfg_attrs", cfg_attrs},
-                    {"class", class_name},
-                    {"trait", trait_ty},
-                    {"property", local_ident("property")},
-                    {"inactive_check", make_inactive_class_check(quote(kNone))}});
+      return quote(kGetPropertyImpl, {{"cfg_attrs", cfg_attrs},
+                                      {"class", class_name},
+                                      {"trait", trait_ty},
+                                      {"property", local_ident("property")},
+                                      {"inactive_check", make_inactive_class_check(quote(kNone))}});
     case SpecialMethod::SetProperty:
       return quote(kSetPropertyImpl,
                    {{"cfg_attrs", cfg_attrs},
@@ -306,18 +305,17 @@ const Template kOutput(R"(
 
 // The engine classes that are known not to be nodes.
 constexpr std::array<std::string_view, 9> kNonNodeClasses{
-    "Object", "MainLoop", "RefCounted",   "Resource",        "ResourceLoader",
-    "ResourceSaver", "SceneTree", "Script", "ScriptExtension",
+    "Object",        "MainLoop",  "RefCounted", "Resource",        "ResourceLoader",
+    "ResourceSaver", "SceneTree", "Script",     "ScriptExtension",
 };
 
 }  // namespace
 
 TokenStream OverriddenVirtualFn::make_match_arm(const Ident& class_name) const {
-  return quote(kMatchArm,
-               {{"cfg_attrs", cfg_attrs},
-                {"verev_name", verev_name},
-                {"callback",
-                 make_virtual_callback(class_name, signature_info, hook_mode, interface_trait)}});
+  return quote(kMatchArm, {{"cfg_attrs", cfg_attrs},
+                           {"verev_name", verev_name},
+                           {"callback", make_virtual_callback(class_name, signature_info, hook_mode,
+                                                              interface_trait)}});
 }
 
 bool is_possibly_node_class(const Ident& base_class) {
