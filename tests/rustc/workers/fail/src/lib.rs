@@ -19,3 +19,6 @@ mod itest_errors;
 
 #[path = "../../../../expand/bench_errors/input.rs"]
 mod bench_errors;
+
+#[path = "../../../../expand/interface_errors/input.rs"]
+mod interface_errors;
