@@ -12,7 +12,9 @@ pub struct Player {
     pub delta: f64,
 }
 
-impl VerevClass for Player {}
+impl VerevClass for Player {
+    type Base = quorvel::classes::Node;
+}
 
 impl Player {
     pub fn jump(&mut self, height: f64) -> bool {

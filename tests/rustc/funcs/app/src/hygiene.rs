@@ -14,7 +14,9 @@ pub struct Guard {
     pub hp: f64,
 }
 
-impl VerevClass for Guard {}
+impl VerevClass for Guard {
+    type Base = quorvel::classes::Node;
+}
 
 impl Guard {
     pub fn hit(&mut self, storage: f64, instance: f64, instance_ptr: f64) -> f64 {

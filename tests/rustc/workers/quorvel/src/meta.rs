@@ -2,8 +2,10 @@
 
 pub mod error;
 mod call_context;
+mod property_info;
 mod signature;
 pub use call_context::{CallContext, CallError};
+pub use property_info::PropertyInfo;
 pub use signature::*;
 
 use crate::builtin::GString;

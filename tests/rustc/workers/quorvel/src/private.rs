@@ -6,9 +6,11 @@ use std::sync::Mutex;
 use crate::obj::AsDyn;
 
 mod call_guards;
+mod itrait_impl;
 mod out;
 mod storage;
 pub use call_guards::*;
+pub use itrait_impl::*;
 pub use out::out;
 pub use storage::*;
 
@@ -28,8 +30,18 @@ impl ClassPlugin {
 }
 
 pub enum PluginItem {
+    ITraitImpl(ITraitImpl),
     DynTraitImpl(DynTraitImpl),
 }
+
+/// The static configuration of a class.
+pub struct ClassConfig {
+    pub is_tool: bool,
+}
+
+/// Implemented by `#[verev_api]` on an interface block; tells a class that lacks it why.
+#[allow(non_camel_case_types)]
+pub trait You_forgot_the_attribute__verev_api {}
 
 type Upcast<D> = fn(&dyn Any) -> Option<&D>;
 type UpcastMut<D> = fn(&mut dyn Any) -> Option<&mut D>;

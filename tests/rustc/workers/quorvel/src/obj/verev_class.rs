@@ -2,4 +2,7 @@
 
 /// Implemented for every class by `#[derive(VerevClass)]`; registration code brings it into
 /// scope.
-pub trait VerevClass: 'static {}
+pub trait VerevClass: 'static {
+    /// The engine class that the class extends.
+    type Base: 'static;
+}

@@ -1,0 +1,108 @@
+//! A node class whose interface block writes `init`, `ready`, special methods and engine
+//! virtuals.
+
+use quorvel::builder::VerevBuilder;
+use quorvel::builtin::{GString, StringName, Variant};
+use quorvel::classes::{INode, Node, NodeNotification};
+use quorvel::global::PropertyUsageFlags;
+use quorvel::meta::PropertyInfo;
+use quorvel::obj::Base;
+
+use crate::journal::note;
+
+pub struct Monster {
+    pub hp: i64,
+    pub mood: GString,
+    pub seen: Vec<i32>,
+    base: Base<Node>,
+}
+
+// What the class derive gives a class without on-ready fields.
+impl quorvel::obj::VerevClass for Monster {
+    type Base = Node;
+}
+
+impl quorvel::obj::UserClass for Monster {
+    fn __config() -> quorvel::private::ClassConfig {
+        quorvel::private::ClassConfig { is_tool: false }
+    }
+
+    fn __before_ready(&mut self) {
+        note("Monster: before ready (hook)");
+    }
+}
+
+#[verev_api]
+impl INode for Monster {
+    fn init(base: Base<Node>) -> Self {
+        note(format!("Monster: init on base {}", base.instance_id()));
+        Monster { hp: 100, mood: GString::from("calm"), seen: Vec::new(), base }
+    }
+
+    fn ready(&mut self) {
+        note(format!("Monster: ready (base {})", self.base.instance_id()));
+    }
+
+    #[cfg(debug_assertions)]
+    fn to_string(&self) -> GString {
+        GString::from(format!("Monster({} hp, {})", self.hp, self.mood))
+    }
+
+    #[cfg(not(debug_assertions))]
+    fn to_string(&self) -> GString {
+        GString::from("Monster (release build)")
+    }
+
+    fn on_notification(&mut self, what: NodeNotification) {
+        self.seen.push(what.what);
+    }
+
+    fn process(&mut self, delta: f64) {
+        self.hp -= (delta * 10.0) as i64;
+    }
+
+    fn input(&mut self, event: GString) -> bool {
+        if event == GString::from("roar") {
+            self.mood = GString::from("angry");
+            true
+        } else {
+            false
+        }
+    }
+
+    // Configured out: the engine is never told of it.
+    #[cfg(any())]
+    fn enter_tree(&mut self) {}
+
+    fn register_class(builder: &mut VerevBuilder<Self>) {
+        builder.note("Monster: registered by hand");
+    }
+
+    fn get_property(&self, property: StringName) -> Option<Variant> {
+        (property == StringName::from("hp")).then(|| Variant::Int(self.hp))
+    }
+
+    fn set_property(&mut self, property: StringName, value: Variant) -> bool {
+        match (property.to_string().as_str(), value) {
+            ("hp", Variant::Int(hp)) => {
+                self.hp = hp;
+                true
+            }
+            _ => false,
+        }
+    }
+
+    fn get_property_list(&mut self) -> Vec<PropertyInfo> {
+        vec![PropertyInfo::new("hp"), PropertyInfo::new("mood")]
+    }
+
+    fn property_get_revert(&self, property: StringName) -> Option<Variant> {
+        (property == StringName::from("hp")).then_some(Variant::Int(100))
+    }
+
+    fn validate_property(&self, property: &mut PropertyInfo) {
+        if property.property_name == StringName::from("mood") {
+            property.usage = PropertyUsageFlags::NONE;
+        }
+    }
+}

@@ -1,0 +1,24 @@
+//! The engine object behind a user object.
+
+use std::marker::PhantomData;
+use std::sync::atomic::{AtomicU64, Ordering};
+
+/// The base-class part of a user object: the engine object of class `T` that the user
+/// object extends. The runtime makes one for each object it creates.
+pub struct Base<T> {
+    id: u64,
+    _class: PhantomData<fn() -> T>,
+}
+
+impl<T> Base<T> {
+    /// A base for a new object, with an id of its own.
+    pub(crate) fn new_unique() -> Self {
+        static NEXT_ID: AtomicU64 = AtomicU64::new(1);
+        Self { id: NEXT_ID.fetch_add(1, Ordering::Relaxed), _class: PhantomData }
+    }
+
+    /// The engine object's id.
+    pub fn instance_id(&self) -> u64 {
+        self.id
+    }
+}
