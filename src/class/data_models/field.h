@@ -1,6 +1,8 @@
 #pragma once
 
-// The fields of a class as the class derive reads them.
+// One named field of a class as the class derive reads it: its initial value from `#[init]`,
+// its property settings from `#[var]` and `#[export]`, and whether it is filled in before the
+// engine's `_ready` (an `OnReady<T>` field). `parse_fields` completes the record.
 
 #include <optional>
 #include <vector>
@@ -20,14 +22,15 @@ struct FieldDefault {
 };
 
 struct Field {
-  Ident name;
+  Ident name;  // with its own span
   parse::Type ty;
   std::optional<FieldDefault> default_val;
   std::optional<FieldVar> var;
   std::optional<FieldExport> export_;
   bool is_onready = false;
-  Span span;
+  Span span;  // the named field's first token
 
+  // Name, type and span of the field; no attribute read yet.
   static Field new_(const parse::NamedField& field) {
     return Field{field.name,   field.ty, std::nullopt, std::nullopt,
                  std::nullopt, false,    field.span()};

@@ -3,6 +3,7 @@
 #include "platform/quote/quote.h"
 #include "src/class/data_models/field.h"
 #include "src/class/data_models/func.h"
+#include "src/class/derive_verev_class.h"
 #include "src/util/funcs_collection.h"
 #include "src/util/list_parser.h"
 #include "src/util/signatures.h"
@@ -20,7 +21,6 @@ FieldHint FieldHint::new_(Ident hint, std::optional<TokenStream> hint_string) {
 
 namespace {
 
-const Template kExistenceCheck("#[allow(path_statements)] Self::#name;");
 const Template kGetterSignature("fn #name(&self) -> <#ty as ::quorvel::meta::VerevConvert>::Via");
 const Template kGetterBody("<#ty as ::quorvel::register::property::Var>::get_property(&self.#f)");
 const Template kSetterSignature(
@@ -28,11 +28,6 @@ const Template kSetterSignature(
 const Template kSetterBody(
     "<#ty as ::quorvel::register::property::Var>::set_property(&mut self.#f, #f);");
 const Template kAccessor("pub #signature { #body }");
-
-// Fails to compile when the class has no associated item of that name.
-TokenStream make_existence_check(const Ident& name) {
-  return quote(kExistenceCheck, {{"name", name}});
-}
 
 }  // namespace
 
