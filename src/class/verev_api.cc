@@ -26,8 +26,8 @@ const Template kSyntheticFn("fn func();");
 }  // namespace
 
 Result<bool> parse_inherent_impl_attr(const TokenStream& meta) {
-  TRY(parse::Item item, lib::parse_item_with_meta(meta, util::ident("verev_api"),
-                                                  quote(kSyntheticFn)));
+  TRY(parse::Item item,
+      lib::parse_item_with_meta(meta, util::ident("verev_api"), quote(kSyntheticFn)));
   TRY(util::KvParser parser, util::KvParser::parse_required(item.attributes(), "verev_api", meta));
   TRY(bool is_secondary, parser.handle_alone("secondary"));
   TRY_VOID(std::move(parser).finish());
@@ -45,9 +45,10 @@ Result<TokenStream> attribute_verev_api(TokenStream meta, parse::Item item) {
 
   if (impl->is_trait_impl()) {
     if (!meta.to_string().empty()) {
-      return bail_fn("#[verev_api] on a trait implementation currently does not support any "
-                     "parameters",
-                     meta);
+      return bail_fn(
+          "#[verev_api] on a trait implementation currently does not support any "
+          "parameters",
+          meta);
     }
     return transform_trait_impl(std::move(*impl));
   }

@@ -14,6 +14,7 @@
 #include "src/util/funcs_collection.h"
 #include "src/util/ident.h"
 #include "src/util/impl_checks.h"
+#include "src/util/local_span.h"
 #include "src/util/registration.h"
 #include "src/util/signatures.h"
 
@@ -57,7 +58,7 @@ Result<FuncDefinition> make_func_definition(const Ident& class_name, parse::Func
     // A dispatcher names the handle; one written `_` or as a pattern gets a generated name.
     const parse::FnTypedParam* typed = first.typed();
     const Ident* name = typed ? typed->name() : nullptr;
-    gd_self = name && !(*name == "_") ? *name : Ident::make("__gd_self", Span::mixed_site());
+    gd_self = name && !(*name == "_") ? *name : util::local_ident("__gd_self");
   }
 
   SignatureInfo signature_info =
@@ -146,13 +147,12 @@ Result<VerevFns> process_verev_fns(const Ident& class_name, parse::Impl& impl, b
     }
 
     if (const ItemAttrType::Func* func = attr->func()) {
-      TRY(FuncDefinition def, make_func_definition(class_name, *method, *attr, *func,
-                                                   is_secondary, early_bound));
+      TRY(FuncDefinition def,
+          make_func_definition(class_name, *method, *attr, *func, is_secondary, early_bound));
       out.funcs.push_back(std::move(def));
     } else if (attr->is_signal()) {
       if (is_secondary) {
-        return attr->bail("#[signal] is not currently supported in secondary impl blocks",
-                          *method);
+        return attr->bail("#[signal] is not currently supported in secondary impl blocks", *method);
       }
       if (method->sig.return_type) {
         return bail_fn("return types in #[signal] are not supported", *method->sig.return_type);

@@ -83,7 +83,8 @@ TokenStream make_rpc_config(const RpcAttr& rpc) {
   const RpcAttr::KeyArgs& args = *rpc.key_args();
   return quote(
       kRpcKeyArgs,
-      {{"rpc_mode", present(args.rpc_mode, [](RpcMode m) { return Ident::make(mode_constant(m)); })},
+      {{"rpc_mode",
+        present(args.rpc_mode, [](RpcMode m) { return Ident::make(mode_constant(m)); })},
        {"transfer_mode", present(args.transfer_mode,
                                  [](TransferMode m) { return Ident::make(transfer_constant(m)); })},
        {"call_local", present(args.call_local, [](bool b) { return QuoteValue(b); })},
@@ -94,8 +95,8 @@ TokenStream make_rpc_config(const RpcAttr& rpc) {
 
 std::optional<TokenStream> make_rpc_registration(const FuncDefinition& func) {
   if (!func.rpc_info) return std::nullopt;
-  std::string name = func.registered_name ? *func.registered_name
-                                          : func.signature_info.method_name.to_string();
+  std::string name =
+      func.registered_name ? *func.registered_name : func.signature_info.method_name.to_string();
   return quote(kRpcRegistration, {{"config", make_rpc_config(*func.rpc_info)}, {"name", name}});
 }
 

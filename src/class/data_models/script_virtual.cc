@@ -11,12 +11,14 @@
 
 #include "platform/quote/quote.h"
 #include "src/util/ident.h"
+#include "src/util/local_span.h"
 
 namespace quorvel::class_ {
 
 namespace {
 
-const Template kBaseObjectPtr("<Self as ::quorvel::obj::WithBaseField>::base_field(self).obj_sys()");
+const Template kBaseObjectPtr(
+    "<Self as ::quorvel::obj::WithBaseField>::base_field(self).obj_sys()");
 const Template kGdSelfObjectPtr("#gd_self.obj_sys()");
 
 const Template kDispatcherBody(R"(
@@ -55,12 +57,16 @@ std::string add_virtual_script_call(std::vector<parse::Function>& early_bound,
   const std::vector<Ident>& params = signature_info.param_idents;
 
   // Parameter names: the dispatcher declares every parameter under its generated name (and
-  // without `mut`, which it has no use for); the copy only the parameters written `_`.
+  // without `mut`: it only passes its parameters on, and a `mut` there would draw the
+  // unused-mut lint on the user's token); the copy renames only the parameters written `_`.
   parse::Function copy = method;
   size_t first = 0;
   if (gd_self_param) {
     if (!method.sig.params.empty()) {
-      if (parse::FnTypedParam* g = method.sig.params[0].typed()) g->set_name(*gd_self_param);
+      if (parse::FnTypedParam* g = method.sig.params[0].typed()) {
+        g->set_name(*gd_self_param);
+        g->mut_kw.reset();
+      }
     }
     first = 1;
   } else if (method.receiver()) {
@@ -78,31 +84,29 @@ std::string add_virtual_script_call(std::vector<parse::Function>& early_bound,
     ++k;
   }
 
-  Ident early_bound_name =
-      format_ident(method.name().span(), "__earlybound_{}", method.name());
+  Ident early_bound_name = format_ident(method.name().span(), "__earlybound_{}", method.name());
   std::string script_name = rename ? *rename : "_" + std::string(method.name().name());
 
   TokenStream object_ptr_expr = gd_self_param
                                     ? quote(kGdSelfObjectPtr, {{"gd_self", *gd_self_param}})
                                     : quote(kBaseObjectPtr);
-  TokenStream receiver = gd_self_param ? TokenStream{*gd_self_param}
-                                       : TokenStream{Ident::make("self")};
+  TokenStream receiver =
+      gd_self_param ? TokenStream{*gd_self_param} : TokenStream{Ident::make("self")};
 
-  TokenStream body = quote(
-      kDispatcherBody,
-      {{"object_ptr", Ident::make("object_ptr", Span::mixed_site())},
-       {"object_ptr_expr", object_ptr_expr},
-       {"method_sname", Ident::make("method_sname", Span::mixed_site())},
-       {"script_c_name", util::c_str(script_name)},
-       {"method_sname_ptr", Ident::make("method_sname_ptr", Span::mixed_site())},
-       {"has_virtual_override", Ident::make("has_virtual_override", Span::mixed_site())},
-       {"sig_tuple", signature_info.tuple_type()},
-       {"args", Ident::make("args", Span::mixed_site())},
-       {"params", params},
-       {"class_name_str", class_name.to_string()},
-       {"script_name", script_name},
-       {"early_bound_name", early_bound_name},
-       {"receiver", receiver}});
+  TokenStream body =
+      quote(kDispatcherBody, {{"object_ptr", util::local_ident("object_ptr")},
+                              {"object_ptr_expr", object_ptr_expr},
+                              {"method_sname", util::local_ident("method_sname")},
+                              {"script_c_name", util::c_str(script_name)},
+                              {"method_sname_ptr", util::local_ident("method_sname_ptr")},
+                              {"has_virtual_override", util::local_ident("has_virtual_override")},
+                              {"sig_tuple", signature_info.tuple_type()},
+                              {"args", util::local_ident("args")},
+                              {"params", params},
+                              {"class_name_str", class_name.to_string()},
+                              {"script_name", script_name},
+                              {"early_bound_name", early_bound_name},
+                              {"receiver", receiver}});
 
   copy.sig.name = std::move(early_bound_name);
   method.body = *body[0].group();
