@@ -14,6 +14,10 @@ pub struct Player {
 
 impl VerevClass for Player {
     type Base = quorvel::classes::Node;
+
+    fn class_name() -> quorvel::meta::ClassName {
+        quorvel::meta::ClassName::alloc_next_unicode("Player")
+    }
 }
 
 impl Player {

@@ -16,6 +16,10 @@ pub struct Guard {
 
 impl VerevClass for Guard {
     type Base = quorvel::classes::Node;
+
+    fn class_name() -> quorvel::meta::ClassName {
+        quorvel::meta::ClassName::alloc_next_unicode("Guard")
+    }
 }
 
 impl Guard {

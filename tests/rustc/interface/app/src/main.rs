@@ -1,10 +1,12 @@
-//! Drives the classes as the engine does: finds each class's interface registration,
-//! creates objects through the registered constructor, asks the dispatcher for engine
-//! virtuals by name and calls them, and calls the special methods' entry points.
+//! Drives the classes as the engine does: loads each class from its registrations, creates
+//! objects through the registered constructor, asks the dispatcher for engine virtuals by
+//! name and calls them, and calls the special methods' entry points and the registered
+//! methods.
 
 #[macro_use]
 extern crate quorvel_macros;
 
+mod hero;
 mod journal;
 mod monster;
 mod others;
@@ -14,15 +16,15 @@ use std::ffi::c_void;
 use quorvel::builtin::{GString, Variant};
 use quorvel::classes::NodeNotification;
 use quorvel::meta::PropertyInfo;
-use quorvel::private::{registered_itrait_impl, ITraitImpl, InstanceStorage, Storage};
+use quorvel::private::{load_class, LoadedClass, Storage};
+use quorvel::register::private::constant::REGISTERED_CONSTANTS;
+use quorvel::register::private::method::{registered_method, REGISTERED_METHODS};
+use quorvel::register::private::REGISTERED_PROPERTIES;
 use quorvel::sys;
 
+use hero::Hero;
 use monster::Monster;
 use others::{Marker, Tally};
-
-fn itrait_impl(class_name: &str) -> ITraitImpl {
-    registered_itrait_impl(class_name).unwrap_or_else(|| panic!("{class_name} has no interface block"))
-}
 
 /// A call of an engine virtual through its callback, with arguments of the exact types.
 fn virtual_call<R: Default>(
@@ -34,7 +36,33 @@ fn virtual_call<R: Default>(
         args.iter().map(|a| *a as *const dyn std::any::Any as *const c_void).collect();
     let mut ret = R::default();
     unsafe {
-        callback.expect("an overridden virtual")(instance, ptrs.as_ptr(), &mut ret as *mut R as sys::GDExtensionTypePtr);
+        callback.expect("an overridden virtual")(
+            instance,
+            ptrs.as_ptr(),
+            &mut ret as *mut R as sys::GDExtensionTypePtr,
+        );
+    }
+    ret
+}
+
+/// A pointer call of a registered method.
+fn ptrcall<R: Default>(
+    class_name: &str,
+    name: &str,
+    instance: sys::GDExtensionClassInstancePtr,
+    args: &[&dyn std::any::Any],
+) -> R {
+    let ptrs: Vec<sys::GDExtensionConstTypePtr> =
+        args.iter().map(|a| *a as *const dyn std::any::Any as *const c_void).collect();
+    let method = registered_method(class_name, name).unwrap_or_else(|| panic!("{name} is not registered"));
+    let mut ret = R::default();
+    unsafe {
+        method.ptrcall.unwrap()(
+            std::ptr::null_mut(),
+            instance,
+            ptrs.as_ptr(),
+            &mut ret as *mut R as sys::GDExtensionTypePtr,
+        );
     }
     ret
 }
@@ -49,68 +77,139 @@ fn state<T>(instance: sys::GDExtensionClassInstancePtr) -> std::cell::Ref<'stati
     unsafe { quorvel::private::as_storage::<T>(instance) }.get()
 }
 
-fn dispatcher(api: &ITraitImpl, names: &[&str]) {
+fn dispatcher(class: &LoadedClass, names: &[&str]) {
     for name in names {
-        let answer = if api.get_virtual(name).is_some() { "callback" } else { "none" };
+        let answer = if class.get_virtual(name).is_some() { "callback" } else { "none" };
         println!("  {name}: {answer}");
     }
 }
 
-fn main() {
-    println!("Monster:");
-    let api = itrait_impl("Monster");
-    println!("  modifiers: {:?}", api.modifiers);
-    println!("  register_class: {:?}", api.register_class());
-    let this = api.create().expect("Monster has init");
+fn modifiers(class: &LoadedClass) {
+    println!("  class modifiers: {:?}", class.class.as_ref().map(|c| c.modifiers.clone()));
+    println!("  interface modifiers: {:?}", class.interface.as_ref().map(|i| i.modifiers.clone()));
+}
+
+fn hero() {
+    println!("Hero:");
+    let class = load_class("Hero");
+    modifiers(&class);
+    println!("  inherent blocks: {}", if class.inherent.is_some() { "registered" } else { "none" });
+    let methods: Vec<String> = REGISTERED_METHODS
+        .lock()
+        .unwrap()
+        .iter()
+        .filter(|m| m.class_name == "Hero")
+        .map(|m| m.method_name.to_string())
+        .collect();
+    println!("  methods: {methods:?}");
+    let properties: Vec<&str> = REGISTERED_PROPERTIES
+        .lock()
+        .unwrap()
+        .iter()
+        .filter(|p| p.class_name == "Hero")
+        .map(|p| p.name)
+        .collect();
+    println!("  properties: {properties:?}");
+    for s in sys::REGISTERED_SIGNALS.lock().unwrap().iter() {
+        println!("  signal: {}::{}{:?}", s.class_name, s.signal_name, s.param_names);
+    }
+    for c in REGISTERED_CONSTANTS.lock().unwrap().iter() {
+        println!("  constant: {}::{} = {}", c.class_name, c.name, c.value);
+    }
+
+    let this = class.create().expect("Hero has init");
     print_journal();
-    dispatcher(&api, &["_ready", "_process", "_input", "_init", "_enter_tree", "ready", "_to_string", "_on_notification", "_get_property"]);
+    dispatcher(&class, &["_ready", "_process", "_init", "_physics_process", "init", "_to_string"]);
+    println!("  engine calls _ready:");
+    virtual_call::<()>(class.get_virtual("_ready"), this, &[]);
+    print_journal();
+    virtual_call::<()>(class.get_virtual("_process"), this, &[&1.0f64]);
+    println!("  _process(1.0): steps {}", state::<Hero>(this).steps);
+    println!("  walk(5) = {}", ptrcall::<u32>("Hero", "walk", this, &[&5u32]));
+    println!("  greet() = {:?}", ptrcall::<GString>("Hero", "greet", this, &[]));
+    println!("  get_speed() = {}", ptrcall::<f64>("Hero", "get_speed", this, &[]));
+    let interface = class.interface.as_ref().unwrap();
+    unsafe {
+        println!("  to_string: {:?}", interface.to_string(this));
+        interface.notification(this, NodeNotification::PROCESS);
+    }
+    print_journal();
+}
+
+fn monster() {
+    println!("Monster:");
+    let class = load_class("Monster");
+    modifiers(&class);
+    println!("  register_class: {:?}", class.registered_by_hand);
+    let this = class.create().expect("Monster has init");
+    print_journal();
+    dispatcher(
+        &class,
+        &["_ready", "_process", "_input", "_init", "_enter_tree", "ready", "_to_string", "_on_notification", "_get_property"],
+    );
 
     println!("  engine calls _ready:");
-    virtual_call::<()>(api.get_virtual("_ready"), this, &[]);
+    virtual_call::<()>(class.get_virtual("_ready"), this, &[]);
     print_journal();
-    virtual_call::<()>(api.get_virtual("_process"), this, &[&0.5f64]);
+    virtual_call::<()>(class.get_virtual("_process"), this, &[&0.5f64]);
     println!("  _process(0.5): hp {}", state::<Monster>(this).hp);
-    let roared: bool = virtual_call(api.get_virtual("_input"), this, &[&GString::from("roar")]);
+    let roared: bool = virtual_call(class.get_virtual("_input"), this, &[&GString::from("roar")]);
     println!("  _input(\"roar\") = {roared}, mood {}", state::<Monster>(this).mood);
 
+    let api = class.interface.as_ref().unwrap();
     unsafe {
         println!("  to_string: {:?}", api.to_string(this));
         let handled = api.notification(this, NodeNotification::READY);
         api.notification(this, NodeNotification::PROCESS);
         println!("  notifications handled {handled}, seen {:?}", state::<Monster>(this).seen);
         println!("  get hp: {:?}, get mood: {:?}", api.get_property(this, "hp"), api.get_property(this, "mood"));
-        println!("  set hp = 42: {}, set hp = \"x\": {}", api.set_property(this, "hp", Variant::Int(42)), api.set_property(this, "hp", Variant::String(GString::from("x"))));
+        println!(
+            "  set hp = 42: {}, set hp = \"x\": {}",
+            api.set_property(this, "hp", Variant::Int(42)),
+            api.set_property(this, "hp", Variant::String(GString::from("x")))
+        );
         println!("  get hp: {:?}", api.get_property(this, "hp"));
-        let names: Vec<String> = api.get_property_list(this).iter().map(|p| p.property_name.to_string()).collect();
+        let names: Vec<String> =
+            api.get_property_list(this).iter().map(|p| p.property_name.to_string()).collect();
         println!("  property list: {names:?}");
-        println!("  revert hp: {:?}, revert mood: {:?}", api.property_get_revert(this, "hp"), api.property_get_revert(this, "mood"));
+        println!(
+            "  revert hp: {:?}, revert mood: {:?}",
+            api.property_get_revert(this, "hp"),
+            api.property_get_revert(this, "mood")
+        );
         let mut mood = PropertyInfo::new("mood");
         api.validate_property(this, &mut mood);
         let mut hp = PropertyInfo::new("hp");
         api.validate_property(this, &mut hp);
         println!("  validated usage: mood {}, hp {}", mood.usage.ord(), hp.usage.ord());
     }
+}
 
+fn marker() {
     println!("Marker:");
-    let api = itrait_impl("Marker");
-    println!("  modifiers: {:?}", api.modifiers);
-    println!("  create: {:?}", api.create().map(|_| "object"));
-    dispatcher(&api, &["_ready", "_process"]);
-    let marker = InstanceStorage::new(Marker { hooked: 0 });
-    println!("  engine calls _ready twice:");
-    virtual_call::<()>(api.get_virtual("_ready"), marker.instance_ptr(), &[]);
-    virtual_call::<()>(api.get_virtual("_ready"), marker.instance_ptr(), &[]);
+    let class = load_class("Marker");
+    modifiers(&class);
+    let this = class.create().expect("Marker has a generated constructor");
+    dispatcher(&class, &["_ready", "_process"]);
+    println!("  engine calls _ready:");
+    virtual_call::<()>(class.get_virtual("_ready"), this, &[]);
     print_journal();
-    println!("  hooked {}", marker.get().hooked);
+    println!("  size {}", *state::<Marker>(this).size);
+}
 
+fn tally() {
     println!("Tally:");
-    let api = itrait_impl("Tally");
-    println!("  modifiers: {:?}", api.modifiers);
-    let this = api.create().expect("Tally has init");
+    let class = load_class("Tally");
+    modifiers(&class);
+    let this = class.create().expect("Tally has init");
     println!("  count {}", state::<Tally>(this).count);
-    dispatcher(&api, &["_ready"]);
-    unsafe {
-        println!("  to_string: {:?}", api.to_string(this));
-    }
+    dispatcher(&class, &["_ready"]);
     print_journal();
+}
+
+fn main() {
+    hero();
+    monster();
+    marker();
+    tally();
 }

@@ -10,26 +10,13 @@ use quorvel::obj::Base;
 
 use crate::journal::note;
 
+#[derive(VerevClass)]
+#[class(base = Node)]
 pub struct Monster {
     pub hp: i64,
     pub mood: GString,
     pub seen: Vec<i32>,
     base: Base<Node>,
-}
-
-// What the class derive gives a class without on-ready fields.
-impl quorvel::obj::VerevClass for Monster {
-    type Base = Node;
-}
-
-impl quorvel::obj::UserClass for Monster {
-    fn __config() -> quorvel::private::ClassConfig {
-        quorvel::private::ClassConfig { is_tool: false }
-    }
-
-    fn __before_ready(&mut self) {
-        note("Monster: before ready (hook)");
-    }
 }
 
 #[verev_api]

@@ -1,56 +1,34 @@
 //! Classes whose interface blocks write little or nothing.
 
 use quorvel::classes::{INode3D, IRefCounted, Node3D, RefCounted};
-use quorvel::obj::Base;
+use quorvel::obj::{Base, OnReady};
 
 use crate::journal::note;
 
-/// A node class whose interface block is empty: the engine's `_ready` still runs its hook.
+/// A node class with a generated constructor whose interface block is empty: the engine's
+/// `_ready` still runs its hook, which fills the on-ready field.
+#[derive(VerevClass)]
+#[class(base = Node3D, init)]
 pub struct Marker {
-    pub hooked: u32,
-}
-
-impl quorvel::obj::VerevClass for Marker {
-    type Base = Node3D;
-}
-
-impl quorvel::obj::UserClass for Marker {
-    fn __config() -> quorvel::private::ClassConfig {
-        quorvel::private::ClassConfig { is_tool: false }
-    }
-
-    fn __before_ready(&mut self) {
-        self.hooked += 1;
-        note("Marker: before ready (hook)");
-    }
+    #[init(val = OnReady::new(|| { note("Marker: on-ready field filled"); 3 }))]
+    pub size: OnReady<i32>,
+    base: Base<Node3D>,
 }
 
 #[verev_api]
 impl INode3D for Marker {}
 
 /// A class that is no node: no `_ready` at all.
+#[derive(VerevClass)]
+#[class(base = RefCounted)]
 pub struct Tally {
     pub count: u32,
-    _base: Base<RefCounted>,
-}
-
-impl quorvel::obj::VerevClass for Tally {
-    type Base = RefCounted;
-}
-
-impl quorvel::obj::UserClass for Tally {
-    fn __config() -> quorvel::private::ClassConfig {
-        quorvel::private::ClassConfig { is_tool: false }
-    }
-
-    fn __before_ready(&mut self) {
-        note("Tally: before ready (hook)");
-    }
+    base: Base<RefCounted>,
 }
 
 #[verev_api]
 impl IRefCounted for Tally {
     fn init(base: Base<RefCounted>) -> Self {
-        Tally { count: 7, _base: base }
+        Tally { count: 7, base }
     }
 }

@@ -3,18 +3,32 @@
 use crate::builder::VerevBuilder;
 use crate::builtin::{GString, StringName, Variant};
 use crate::meta::PropertyInfo;
-use crate::obj::{Base, VerevClass};
+use crate::obj::{bounds, Base, Bounds, VerevClass};
 
 macro_rules! engine_classes {
-    ($($class:ident),*) => {$(
+    ($($class:ident $memory:ident),*) => {$(
         /// An engine class. Objects of it live in the engine; user classes extend it.
         pub struct $class {
             _engine_only: (),
         }
+
+        unsafe impl Bounds for $class {
+            type Memory = bounds::$memory;
+            type DynMemory = bounds::$memory;
+            type Declarer = bounds::DeclEngine;
+            type Exportable = bounds::Yes;
+        }
     )*};
 }
 
-engine_classes!(Object, RefCounted, Resource, Node, Node2D, Node3D);
+engine_classes!(
+    Object MemManual,
+    RefCounted MemRefCounted,
+    Resource MemRefCounted,
+    Node MemManual,
+    Node2D MemManual,
+    Node3D MemManual
+);
 
 macro_rules! notification_type {
     ($($name:ident),*) => {$(

@@ -7,6 +7,7 @@
 pub mod builder;
 pub mod classes;
 pub mod obj;
+pub mod prelude;
 pub mod private;
 pub mod sys;
 pub mod init;

@@ -8,11 +8,17 @@ pub trait AsDyn<D: ?Sized + 'static> {
 }
 
 mod base;
+mod class_bounds;
 pub mod cap;
 mod gd;
+mod on_ready;
 mod user_class;
 mod verev_class;
+mod with_base_field;
 pub use base::Base;
+pub use class_bounds::{bounds, Bounds};
 pub use gd::Gd;
+pub use on_ready::OnReady;
 pub use user_class::UserClass;
 pub use verev_class::VerevClass;
+pub use with_base_field::WithBaseField;

@@ -12,6 +12,13 @@ impl From<&str> for StringName {
     }
 }
 
+impl StringName {
+    /// The engine-level pointer form of the name: a pointer to the name itself.
+    pub fn string_sys(&self) -> *const std::ffi::c_void {
+        self as *const Self as *const std::ffi::c_void
+    }
+}
+
 impl fmt::Display for StringName {
     fn fmt(&self, f: &mut fmt::Formatter<'_>) -> fmt::Result {
         f.write_str(&self.0)

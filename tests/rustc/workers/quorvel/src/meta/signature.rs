@@ -90,6 +90,13 @@ pub trait SignatureTuple {
 
 /// Calls with variant arguments and a variant result.
 pub trait VarcallSignatureTuple: SignatureTuple {
+    /// The description of the parameter at `index` (0 for the first after the return
+    /// slot), named `name`, as signal registration passes it to the engine.
+    fn param_property_info(index: usize, name: &str) -> crate::meta::PropertyInfo {
+        let _ = index;
+        crate::meta::PropertyInfo::new(name)
+    }
+
     /// # Safety
     /// `args_ptr` points to `arg_count` variants, `ret` to a variant.
     unsafe fn in_varcall(

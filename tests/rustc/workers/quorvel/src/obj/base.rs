@@ -3,6 +3,9 @@
 use std::marker::PhantomData;
 use std::sync::atomic::{AtomicU64, Ordering};
 
+use crate::obj::Gd;
+use crate::private::object_storage;
+
 /// The base-class part of a user object: the engine object of class `T` that the user
 /// object extends. The runtime makes one for each object it creates.
 pub struct Base<T> {
@@ -20,5 +23,11 @@ impl<T> Base<T> {
     /// The engine object's id.
     pub fn instance_id(&self) -> u64 {
         self.id
+    }
+
+    /// A handle to the object, once the runtime has stored it.
+    pub fn to_gd(&self) -> Gd<T> {
+        let storage = object_storage(self.id).expect("the object is not stored yet");
+        Gd::from_address(storage)
     }
 }

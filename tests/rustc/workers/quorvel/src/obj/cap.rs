@@ -11,6 +11,17 @@ pub trait ImplementsVerevExports {
     fn __register_exports();
 }
 
+/// Registers what the class's inherent blocks declare.
+pub trait ImplementsVerevApi {
+    fn __register_methods();
+    fn __register_constants();
+
+    /// Configures the remote calls of `object`'s node; a class without any has nothing to do.
+    fn __register_rpcs(object: &mut dyn std::any::Any) {
+        let _ = object;
+    }
+}
+
 /// Makes a new object from its engine base: the class's generated or user-written `init`.
 pub trait VerevDefault: VerevClass + Sized {
     fn __verev_user_init(base: Base<Self::Base>) -> Self;

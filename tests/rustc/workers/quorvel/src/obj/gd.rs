@@ -1,6 +1,7 @@
 //! Object handles.
 
 use std::cell::{Ref, RefMut};
+use std::ffi::c_void;
 
 use crate::private::{InstanceStorage, Storage};
 
@@ -14,6 +15,10 @@ impl<T> Gd<T> {
         Self { storage }
     }
 
+    pub(crate) fn from_address(address: usize) -> Self {
+        Self { storage: address as *const InstanceStorage<T> }
+    }
+
     fn storage(&self) -> &InstanceStorage<T> {
         // The engine keeps the object alive while a handle to it exists.
         unsafe { &*self.storage }
@@ -25,6 +30,21 @@ impl<T> Gd<T> {
 
     pub fn bind_mut(&mut self) -> RefMut<'_, T> {
         self.storage().get_mut()
+    }
+
+    /// The same object as a `U`. The stand-in trusts the caller that it is one.
+    pub fn cast<U>(self) -> Gd<U> {
+        Gd { storage: self.storage as *const InstanceStorage<U> }
+    }
+
+    /// The same object as one of its base classes.
+    pub fn upcast<U>(self) -> Gd<U> {
+        self.cast()
+    }
+
+    /// The engine's pointer to the object.
+    pub fn obj_sys(&self) -> *mut c_void {
+        self.storage as *mut c_void
     }
 }
 

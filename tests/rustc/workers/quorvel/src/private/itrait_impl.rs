@@ -7,8 +7,7 @@ use crate::obj::cap::{
     ImplementsVerevVirtual, VerevDefault, VerevGet, VerevGetPropertyList, VerevNotification,
     VerevPropertyGetRevert, VerevRegisterClass, VerevSet, VerevToString, VerevValidateProperty,
 };
-use crate::obj::Base;
-use crate::private::{as_storage, InstanceStorage, PluginItem, Storage, __VEREV_PLUGIN_REGISTRY};
+use crate::private::{as_storage, create_object, PluginItem, Storage, __VEREV_PLUGIN_REGISTRY};
 use crate::sys;
 
 type InstancePtr = sys::GDExtensionClassInstancePtr;
@@ -32,9 +31,7 @@ pub struct ITraitImpl {
 }
 
 fn create<C: VerevDefault>() -> InstancePtr {
-    let user = C::__verev_user_init(Base::new_unique());
-    // The engine owns the object from here on; the test programs never free one.
-    Box::leak(Box::new(InstanceStorage::new(user))).instance_ptr()
+    create_object::<C>(C::__verev_user_init)
 }
 
 fn register<C: VerevRegisterClass>() -> Vec<String> {
