@@ -204,6 +204,10 @@ fn tally() {
     let this = class.create().expect("Tally has init");
     println!("  count {}", state::<Tally>(this).count);
     dispatcher(&class, &["_ready"]);
+    let api = class.interface.as_ref().unwrap();
+    unsafe {
+        println!("  revert count: {:?}", api.property_get_revert(this, "count"));
+    }
     print_journal();
 }
 

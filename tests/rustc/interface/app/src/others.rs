@@ -26,9 +26,19 @@ pub struct Tally {
     base: Base<RefCounted>,
 }
 
+// The module imports neither `StringName` nor `Variant`: the generated capability impls
+// name them by their full paths.
 #[verev_api]
 impl IRefCounted for Tally {
     fn init(base: Base<RefCounted>) -> Self {
         Tally { count: 7, base }
+    }
+
+    fn property_get_revert(
+        &self,
+        property: quorvel::builtin::StringName,
+    ) -> Option<quorvel::builtin::Variant> {
+        let count = i64::from(self.count);
+        (property.to_string() == "count").then_some(quorvel::builtin::Variant::Int(count))
     }
 }
