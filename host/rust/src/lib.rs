@@ -19,6 +19,7 @@ mod ffi {
 
 // The macro table, in the core's order (the index is the macro's number on the wire).
 
+#[doc = include_str!("../docs/derive_verev_class.md")]
 #[proc_macro_derive(VerevClass, attributes(class, base, hint, var, export, init))]
 pub fn derive_verev_class(input: TokenStream) -> TokenStream {
     expand(0, TokenStream::new(), input)

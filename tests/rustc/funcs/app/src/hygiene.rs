@@ -14,11 +14,12 @@ pub struct Guard {
     pub hp: f64,
 }
 
+// Written by hand: the class derive is not what this suite checks.
 impl VerevClass for Guard {
     type Base = quorvel::classes::Node;
-
     fn class_name() -> quorvel::meta::ClassName {
-        quorvel::meta::ClassName::alloc_next_unicode("Guard")
+        static NAME: std::sync::OnceLock<quorvel::meta::ClassName> = std::sync::OnceLock::new();
+        *NAME.get_or_init(|| quorvel::meta::ClassName::alloc_next_ascii(c"Guard"))
     }
 }
 

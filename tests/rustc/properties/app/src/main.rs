@@ -1,4 +1,4 @@
-//! Registers the properties of `Ship` and lists what the engine got: each property with its
+//! Registers the properties of `Ship` through its class registration and lists what the engine got: each property with its
 //! accessors, hint and usage, and each generated accessor's method; then calls accessors
 //! directly and through the registered wrappers.
 
@@ -10,8 +10,7 @@ mod ship;
 use std::ffi::c_void;
 
 use quorvel::builtin::Variant;
-use quorvel::obj::cap::ImplementsVerevExports;
-use quorvel::private::InstanceStorage;
+use quorvel::private::{registered_classes, InstanceStorage};
 use quorvel::register::private::method::{registered_method, REGISTERED_METHODS};
 use quorvel::register::private::REGISTERED_PROPERTIES;
 use quorvel::sys;
@@ -42,7 +41,10 @@ fn varcall(name: &str, instance: sys::GDExtensionClassInstancePtr, args: &[Varia
 }
 
 fn main() {
-    <Ship as ImplementsVerevExports>::__register_exports();
+    // The engine registers the properties through the class's registration.
+    let register = registered_classes(|_, s| s.register_exports);
+    assert_eq!(register.len(), 1, "one class registered");
+    register[0]();
 
     println!("properties:");
     for p in REGISTERED_PROPERTIES.lock().unwrap().iter() {

@@ -1,108 +1,104 @@
-//! Engine classes and the interface traits by which user classes override their virtuals.
+//! Engine classes: one type per class, each with its place in the class tree, and the
+//! inheritance declarations that `#[derive(VerevClass)]` emits for a user class.
 
-use crate::builder::VerevBuilder;
-use crate::builtin::{GString, StringName, Variant};
-use crate::meta::PropertyInfo;
-use crate::obj::{bounds, Base, Bounds, VerevClass};
+use std::any::TypeId;
+use std::ffi::CStr;
+use std::sync::OnceLock;
 
-macro_rules! engine_classes {
-    ($($class:ident $memory:ident),*) => {$(
-        /// An engine class. Objects of it live in the engine; user classes extend it.
+use crate::meta::ClassName;
+use crate::obj::bounds::{self, Bounds};
+use crate::obj::{Inherits, VerevClass};
+
+/// An engine class.
+pub trait EngineClass: 'static {
+    const NAME: &'static str;
+    /// Pushes the class and then its ancestors, up to `Object`.
+    fn ancestry(out: &mut Vec<TypeId>);
+}
+
+/// The base of `Object`.
+pub struct NoBase;
+
+macro_rules! engine_class {
+    ($class:ident : $base:ident ($($ancestor:ident),*), $memory:ident, $exportable:ident) => {
         pub struct $class {
-            _engine_only: (),
+            _private: (),
+        }
+
+        impl EngineClass for $class {
+            const NAME: &'static str = stringify!($class);
+            fn ancestry(out: &mut Vec<TypeId>) {
+                out.push(TypeId::of::<$class>());
+                $(out.push(TypeId::of::<$ancestor>());)*
+            }
+        }
+
+        impl VerevClass for $class {
+            type Base = $base;
+            fn class_name() -> ClassName {
+                static NAME: OnceLock<ClassName> = OnceLock::new();
+                *NAME.get_or_init(|| {
+                    let text = concat!(stringify!($class), "\0").as_bytes();
+                    ClassName::alloc_next_ascii(CStr::from_bytes_with_nul(text).unwrap())
+                })
+            }
         }
 
         unsafe impl Bounds for $class {
             type Memory = bounds::$memory;
             type DynMemory = bounds::$memory;
             type Declarer = bounds::DeclEngine;
-            type Exportable = bounds::Yes;
-        }
-    )*};
-}
-
-engine_classes!(
-    Object MemManual,
-    RefCounted MemRefCounted,
-    Resource MemRefCounted,
-    Node MemManual,
-    Node2D MemManual,
-    Node3D MemManual
-);
-
-macro_rules! notification_type {
-    ($($name:ident),*) => {$(
-        /// An engine notification, by its number.
-        #[derive(Clone, Copy, Debug, PartialEq, Eq)]
-        pub struct $name {
-            pub what: i32,
+            type Exportable = bounds::$exportable;
         }
 
-        impl From<i32> for $name {
-            fn from(what: i32) -> Self {
-                Self { what }
-            }
-        }
-    )*};
-}
-
-notification_type!(ObjectNotification, NodeNotification);
-
-/// `Node` notification numbers.
-impl NodeNotification {
-    pub const READY: i32 = 13;
-    pub const PROCESS: i32 = 17;
-}
-
-// Every interface trait offers the special methods, each with a default, and the engine
-// virtuals of its class, which the engine calls only where a user class overrides them.
-macro_rules! interface_trait {
-    ($trait_name:ident for $class:ident, $notification:ty { $($virtuals:tt)* }) => {
-        #[allow(unused_variables)]
-        pub trait $trait_name: VerevClass + Sized {
-            fn init(base: Base<$class>) -> Self {
-                unimplemented!(concat!(stringify!($trait_name), "::init is not written"))
-            }
-            fn to_string(&self) -> GString {
-                GString::new()
-            }
-            fn on_notification(&mut self, what: $notification) {}
-            fn register_class(builder: &mut VerevBuilder<Self>) {}
-            fn get_property(&self, property: StringName) -> Option<Variant> {
-                None
-            }
-            fn set_property(&mut self, property: StringName, value: Variant) -> bool {
-                false
-            }
-            fn get_property_list(&mut self) -> Vec<PropertyInfo> {
-                Vec::new()
-            }
-            fn property_get_revert(&self, property: StringName) -> Option<Variant> {
-                None
-            }
-            fn validate_property(&self, property: &mut PropertyInfo) {}
-            $($virtuals)*
-        }
+        unsafe impl Inherits<$class> for $class {}
+        $(unsafe impl Inherits<$ancestor> for $class {})*
     };
 }
 
-macro_rules! node_virtuals {
-    ($($trait_name:ident for $class:ident),*) => {$(
-        interface_trait!($trait_name for $class, NodeNotification {
-            fn ready(&mut self) {}
-            fn enter_tree(&mut self) {}
-            fn process(&mut self, delta: f64) {}
-            fn physics_process(&mut self, delta: f64) {}
-            fn input(&mut self, event: GString) -> bool {
-                false
-            }
-        });
-    )*};
+engine_class!(Object: NoBase (), MemDynamic, No);
+engine_class!(RefCounted: Object (Object), MemRefCounted, No);
+engine_class!(Resource: RefCounted (RefCounted, Object), MemRefCounted, Yes);
+engine_class!(Node: Object (Object), MemManual, Yes);
+engine_class!(Node2D: Node (Node, Object), MemManual, Yes);
+engine_class!(EditorPlugin: Node (Node, Object), MemManual, Yes);
+
+/// `unsafe impl Inherits<B> for C {}` for each of the listed engine classes.
+#[doc(hidden)]
+#[macro_export]
+macro_rules! __inherits {
+    ($class:ty; $($base:ident),+) => {
+        $(unsafe impl $crate::obj::Inherits<$crate::classes::$base> for $class {})+
+    };
 }
 
-interface_trait!(IObject for Object, ObjectNotification {});
-interface_trait!(IRefCounted for RefCounted, ObjectNotification {});
-interface_trait!(IResource for Resource, ObjectNotification {
-    fn setup_local_to_scene(&mut self) {}
-});
-node_virtuals!(INode for Node, INode2D for Node2D, INode3D for Node3D);
+#[doc(hidden)]
+#[macro_export]
+macro_rules! __unsafe_inherits_transitive_Object {
+    ($class:ty) => { $crate::__inherits!($class; Object); };
+}
+#[doc(hidden)]
+#[macro_export]
+macro_rules! __unsafe_inherits_transitive_RefCounted {
+    ($class:ty) => { $crate::__inherits!($class; RefCounted, Object); };
+}
+#[doc(hidden)]
+#[macro_export]
+macro_rules! __unsafe_inherits_transitive_Resource {
+    ($class:ty) => { $crate::__inherits!($class; Resource, RefCounted, Object); };
+}
+#[doc(hidden)]
+#[macro_export]
+macro_rules! __unsafe_inherits_transitive_Node {
+    ($class:ty) => { $crate::__inherits!($class; Node, Object); };
+}
+#[doc(hidden)]
+#[macro_export]
+macro_rules! __unsafe_inherits_transitive_Node2D {
+    ($class:ty) => { $crate::__inherits!($class; Node2D, Node, Object); };
+}
+#[doc(hidden)]
+#[macro_export]
+macro_rules! __unsafe_inherits_transitive_EditorPlugin {
+    ($class:ty) => { $crate::__inherits!($class; EditorPlugin, Node, Object); };
+}

@@ -6,14 +6,14 @@ use std::sync::Mutex;
 use crate::obj::AsDyn;
 
 mod call_guards;
-mod class_items;
-mod itrait_impl;
+pub mod class_macros;
+mod class_registration;
+mod object;
 mod out;
 mod storage;
 pub use call_guards::*;
-pub use class_items::{auto_init, load_class, InherentImpl, LoadedClass, Struct};
-pub(crate) use class_items::{create_object, object_storage, register_rpcs_of};
-pub use itrait_impl::*;
+pub use class_registration::{create, ClassConfig, Struct};
+pub use object::EngineObject;
 pub use out::out;
 pub use storage::*;
 
@@ -34,19 +34,26 @@ impl ClassPlugin {
 
 pub enum PluginItem {
     Struct(Struct),
-    InherentImpl(InherentImpl),
-    ITraitImpl(ITraitImpl),
     DynTraitImpl(DynTraitImpl),
 }
 
-/// The static configuration of a class.
-pub struct ClassConfig {
-    pub is_tool: bool,
+/// Fills an on-ready field from the node, just before `_ready`.
+pub fn auto_init<T>(field: &mut crate::obj::OnReady<T>, base: &crate::obj::Gd<crate::classes::Node>) {
+    field.init_auto(base);
 }
 
-/// Implemented by `#[verev_api]` on an interface block; tells a class that lacks it why.
-#[allow(non_camel_case_types)]
-pub trait You_forgot_the_attribute__verev_api {}
+/// The registered classes, in registration order.
+pub fn registered_classes<R>(f: impl Fn(&ClassPlugin, &Struct) -> R) -> Vec<R> {
+    let registry = __VEREV_PLUGIN_REGISTRY.lock().unwrap();
+    registry
+        .iter()
+        .filter_map(|plugin| match &plugin.item {
+            PluginItem::Struct(s) => Some(f(plugin, s)),
+            #[allow(unreachable_patterns)]
+            _ => None,
+        })
+        .collect()
+}
 
 type Upcast<D> = fn(&dyn Any) -> Option<&D>;
 type UpcastMut<D> = fn(&mut dyn Any) -> Option<&mut D>;
@@ -109,81 +116,4 @@ pub fn dyn_cast_mut<D: ?Sized + 'static>(obj: &mut dyn Any) -> Option<&mut D> {
         *d.upcast_mut.downcast_ref::<UpcastMut<D>>().expect("upcast of the registered type")
     })?;
     upcast_mut(obj)
-}
-
-
-/// The inheritance declarations of user classes, one macro per engine class: each checks
-/// that the class's base is that engine class.
-pub mod class_macros {
-    #[doc(hidden)]
-    #[macro_export]
-    macro_rules! __unsafe_inherits_transitive_Object {
-        ($class:ty) => {
-            const _: fn() = || {
-                fn inherits<C: $crate::obj::VerevClass<Base = $crate::classes::Object>>() {}
-                inherits::<$class>();
-            };
-        };
-    }
-    pub use crate::__unsafe_inherits_transitive_Object as unsafe_inherits_transitive_Object;
-
-    #[doc(hidden)]
-    #[macro_export]
-    macro_rules! __unsafe_inherits_transitive_RefCounted {
-        ($class:ty) => {
-            const _: fn() = || {
-                fn inherits<C: $crate::obj::VerevClass<Base = $crate::classes::RefCounted>>() {}
-                inherits::<$class>();
-            };
-        };
-    }
-    pub use crate::__unsafe_inherits_transitive_RefCounted as unsafe_inherits_transitive_RefCounted;
-
-    #[doc(hidden)]
-    #[macro_export]
-    macro_rules! __unsafe_inherits_transitive_Resource {
-        ($class:ty) => {
-            const _: fn() = || {
-                fn inherits<C: $crate::obj::VerevClass<Base = $crate::classes::Resource>>() {}
-                inherits::<$class>();
-            };
-        };
-    }
-    pub use crate::__unsafe_inherits_transitive_Resource as unsafe_inherits_transitive_Resource;
-
-    #[doc(hidden)]
-    #[macro_export]
-    macro_rules! __unsafe_inherits_transitive_Node {
-        ($class:ty) => {
-            const _: fn() = || {
-                fn inherits<C: $crate::obj::VerevClass<Base = $crate::classes::Node>>() {}
-                inherits::<$class>();
-            };
-        };
-    }
-    pub use crate::__unsafe_inherits_transitive_Node as unsafe_inherits_transitive_Node;
-
-    #[doc(hidden)]
-    #[macro_export]
-    macro_rules! __unsafe_inherits_transitive_Node2D {
-        ($class:ty) => {
-            const _: fn() = || {
-                fn inherits<C: $crate::obj::VerevClass<Base = $crate::classes::Node2D>>() {}
-                inherits::<$class>();
-            };
-        };
-    }
-    pub use crate::__unsafe_inherits_transitive_Node2D as unsafe_inherits_transitive_Node2D;
-
-    #[doc(hidden)]
-    #[macro_export]
-    macro_rules! __unsafe_inherits_transitive_Node3D {
-        ($class:ty) => {
-            const _: fn() = || {
-                fn inherits<C: $crate::obj::VerevClass<Base = $crate::classes::Node3D>>() {}
-                inherits::<$class>();
-            };
-        };
-    }
-    pub use crate::__unsafe_inherits_transitive_Node3D as unsafe_inherits_transitive_Node3D;
 }

@@ -1,47 +1,50 @@
-//! Engine names of classes.
+//! Engine class names, allocated once per class and copied from then on.
 
-use std::ffi::{c_void, CStr};
+use std::ffi::CStr;
 use std::fmt;
+use std::sync::Mutex;
 
-use crate::builtin::StringName;
+static NAMES: Mutex<Vec<String>> = Mutex::new(Vec::new());
 
-/// The engine name of a class, allocated once per class and copied freely.
-#[derive(Clone, Copy, PartialEq, Eq)]
+/// The engine-side name of a class: a small handle to a name allocated once.
+#[derive(Clone, Copy, PartialEq, Eq, Hash)]
 pub struct ClassName {
-    name: &'static StringName,
+    index: usize,
 }
 
 impl ClassName {
-    fn alloc(text: &str) -> Self {
-        Self { name: Box::leak(Box::new(StringName::from(text))) }
+    fn alloc(text: String) -> Self {
+        let mut names = NAMES.lock().unwrap();
+        names.push(text);
+        Self { index: names.len() - 1 }
     }
 
-    /// A new class name from ASCII text.
+    /// A new name from an ASCII text.
     pub fn alloc_next_ascii(text: &'static CStr) -> Self {
-        let text = text.to_str().expect("ASCII class name");
-        assert!(text.is_ascii(), "class name {text:?} is not ASCII");
-        Self::alloc(text)
+        let text = text.to_str().expect("class name is UTF-8");
+        assert!(text.is_ascii(), "alloc_next_ascii(): {text:?} is not ASCII");
+        Self::alloc(text.to_string())
     }
 
-    /// A new class name from any text.
+    /// A new name from any text.
     pub fn alloc_next_unicode(text: &'static str) -> Self {
-        Self::alloc(text)
+        Self::alloc(text.to_string())
     }
 
-    /// The engine-level pointer form of the name: a pointer to its `StringName`.
-    pub fn string_sys(&self) -> *const c_void {
-        self.name as *const StringName as *const c_void
+    /// Every name allocated so far, in allocation order.
+    pub fn allocated() -> Vec<String> {
+        NAMES.lock().unwrap().clone()
     }
 }
 
 impl fmt::Display for ClassName {
     fn fmt(&self, f: &mut fmt::Formatter<'_>) -> fmt::Result {
-        fmt::Display::fmt(self.name, f)
+        f.write_str(&NAMES.lock().unwrap()[self.index])
     }
 }
 
 impl fmt::Debug for ClassName {
     fn fmt(&self, f: &mut fmt::Formatter<'_>) -> fmt::Result {
-        write!(f, "ClassName({})", self.name)
+        write!(f, "ClassName({self})")
     }
 }

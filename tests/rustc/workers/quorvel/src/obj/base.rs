@@ -1,33 +1,24 @@
-//! The engine object behind a user object.
+//! The base field of a user class: the engine object that the instance extends.
 
 use std::marker::PhantomData;
-use std::sync::atomic::{AtomicU64, Ordering};
 
 use crate::obj::Gd;
-use crate::private::object_storage;
+use crate::private::EngineObject;
 
-/// The base-class part of a user object: the engine object of class `T` that the user
-/// object extends. The runtime makes one for each object it creates.
+/// The engine object of base class `T` that a user object extends. The runtime hands it to
+/// the class's constructor.
 pub struct Base<T> {
-    id: u64,
-    _class: PhantomData<fn() -> T>,
+    object: &'static EngineObject,
+    _class: PhantomData<*const T>,
 }
 
-impl<T> Base<T> {
-    /// A base for a new object, with an id of its own.
-    pub(crate) fn new_unique() -> Self {
-        static NEXT_ID: AtomicU64 = AtomicU64::new(1);
-        Self { id: NEXT_ID.fetch_add(1, Ordering::Relaxed), _class: PhantomData }
+impl<T: 'static> Base<T> {
+    pub(crate) fn from_object(object: &'static EngineObject) -> Self {
+        Self { object, _class: PhantomData }
     }
 
-    /// The engine object's id.
-    pub fn instance_id(&self) -> u64 {
-        self.id
-    }
-
-    /// A handle to the object, once the runtime has stored it.
+    /// A handle to the engine object, typed as the base class.
     pub fn to_gd(&self) -> Gd<T> {
-        let storage = object_storage(self.id).expect("the object is not stored yet");
-        Gd::from_address(storage)
+        Gd::from_object(self.object)
     }
 }

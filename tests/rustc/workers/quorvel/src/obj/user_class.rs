@@ -1,18 +1,33 @@
-//! What the class derive adds to a user class beyond its registration.
+//! The traits that `#[derive(VerevClass)]` implements for a user class beside `VerevClass`.
 
+use crate::obj::bounds::DeclUser;
+use crate::obj::{Base, Bounds, Gd, VerevClass};
 use crate::private::ClassConfig;
 use crate::sys;
 
-/// Implemented for every class by `#[derive(VerevClass)]`.
-pub trait UserClass {
+/// The static configuration of a user class and its hooks.
+pub trait UserClass: VerevClass + Bounds<Declarer = DeclUser> {
     fn __config() -> ClassConfig;
 
-    /// Runs when the engine calls `_ready`, before the user's `ready`.
+    /// Runs before the user's `ready`: registers the remote-call settings and fills the
+    /// on-ready fields.
     fn __before_ready(&mut self);
 
-    /// The engine virtuals that the class serves without an interface block.
-    fn __default_virtual_call(name: &str) -> sys::GDExtensionClassCallVirtual {
-        let _ = name;
+    /// The engine virtual `name` when the class has no interface impl that overrides it.
+    fn __default_virtual_call(_name: &str) -> sys::GDExtensionClassCallVirtual {
         None
+    }
+}
+
+/// A user class with a base field.
+pub trait WithBaseField: VerevClass + Bounds<Declarer = DeclUser> {
+    /// A handle to this object.
+    fn to_gd(&self) -> Gd<Self>;
+
+    fn base_field(&self) -> &Base<Self::Base>;
+
+    /// A handle to this object, typed as its base class.
+    fn base(&self) -> Gd<Self::Base> {
+        self.base_field().to_gd()
     }
 }

@@ -1,11 +1,17 @@
 //! Registration of the parts of a class.
 
-pub mod constant;
 pub mod method;
 mod property;
 pub use property::{register_export, register_var, RegisteredProperty, REGISTERED_PROPERTIES};
 
-/// Called by a class's `__before_ready`: configures the remote calls of the object's node.
-pub fn auto_register_rpcs<C: 'static>(object: &mut C) {
-    crate::private::register_rpcs_of(object);
+use std::sync::Mutex;
+
+use crate::obj::VerevClass;
+
+/// The classes whose remote-call settings were registered, in call order.
+pub static RPCS_REGISTERED: Mutex<Vec<String>> = Mutex::new(Vec::new());
+
+/// Registers the remote-call settings of an object's class, just before its `ready`.
+pub fn auto_register_rpcs<C: VerevClass>(_object: &mut C) {
+    RPCS_REGISTERED.lock().unwrap().push(C::class_name().to_string());
 }
