@@ -11,5 +11,7 @@ trap 'rm -rf "$work"' EXIT
 if ! cargo build --offline --quiet -p interface-app 2>"$work/build.err"; then
   echo "app/ does not build:"; head -80 "$work/build.err"; exit 1
 fi
-"${CARGO_TARGET_DIR:-$here/target}/debug/interface-app" >"$work/app.out"
+# The runtime's diagnostic lines ("   Register fn: ...") are left out: their order follows
+# the order in which the linker placed the blocks' pre-main code.
+"${CARGO_TARGET_DIR:-$here/target}/debug/interface-app" | grep -v '^   Register fn:' >"$work/app.out"
 diff -u app/expected.txt "$work/app.out"

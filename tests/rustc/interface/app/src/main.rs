@@ -16,8 +16,9 @@ use std::ffi::c_void;
 use quorvel::builtin::{GString, Variant};
 use quorvel::classes::NodeNotification;
 use quorvel::meta::PropertyInfo;
+use quorvel::builtin::StringName;
 use quorvel::private::{load_class, LoadedClass, Storage};
-use quorvel::register::private::constant::REGISTERED_CONSTANTS;
+use quorvel::register::private::constant::{ConstantKind, REGISTERED_CONSTANTS};
 use quorvel::register::private::method::{registered_method, REGISTERED_METHODS};
 use quorvel::register::private::REGISTERED_PROPERTIES;
 use quorvel::sys;
@@ -67,6 +68,11 @@ fn ptrcall<R: Default>(
     ret
 }
 
+/// A property as an interface block lists it.
+pub fn property(name: &str, type_name: &str) -> PropertyInfo {
+    PropertyInfo { property_name: StringName::from(name), type_name: StringName::from(type_name) }
+}
+
 fn print_journal() {
     for line in journal::take() {
         println!("    | {line}");
@@ -85,7 +91,7 @@ fn dispatcher(class: &LoadedClass, names: &[&str]) {
 }
 
 fn modifiers(class: &LoadedClass) {
-    println!("  class modifiers: {:?}", class.class.as_ref().map(|c| c.modifiers.clone()));
+    println!("  class modifiers: {:?}", class.class_modifiers);
     println!("  interface modifiers: {:?}", class.interface.as_ref().map(|i| i.modifiers.clone()));
 }
 
@@ -93,14 +99,16 @@ fn hero() {
     println!("Hero:");
     let class = load_class("Hero");
     modifiers(&class);
-    println!("  inherent blocks: {}", if class.inherent.is_some() { "registered" } else { "none" });
-    let methods: Vec<String> = REGISTERED_METHODS
+    println!("  inherent blocks: {}", if class.has_inherent_impl { "registered" } else { "none" });
+    // The blocks register in the order in which their pre-main code runs: sorted here.
+    let mut methods: Vec<String> = REGISTERED_METHODS
         .lock()
         .unwrap()
         .iter()
         .filter(|m| m.class_name == "Hero")
         .map(|m| m.method_name.to_string())
         .collect();
+    methods.sort();
     println!("  methods: {methods:?}");
     let properties: Vec<&str> = REGISTERED_PROPERTIES
         .lock()
@@ -110,11 +118,12 @@ fn hero() {
         .map(|p| p.name)
         .collect();
     println!("  properties: {properties:?}");
-    for s in sys::REGISTERED_SIGNALS.lock().unwrap().iter() {
-        println!("  signal: {}::{}{:?}", s.class_name, s.signal_name, s.param_names);
+    for s in sys::interface::REGISTERED_SIGNALS.lock().unwrap().iter() {
+        println!("  signal: {}::{}{:?}", s.class_name, s.signal_name, s.params);
     }
     for c in REGISTERED_CONSTANTS.lock().unwrap().iter() {
-        println!("  constant: {}::{} = {}", c.class_name, c.name, c.value);
+        let ConstantKind::Integer(constant) = &c.kind;
+        println!("  constant: {}::{} = {}", c.class_name, constant.name, constant.value);
     }
 
     let this = class.create().expect("Hero has init");
@@ -177,11 +186,11 @@ fn monster() {
             api.property_get_revert(this, "hp"),
             api.property_get_revert(this, "mood")
         );
-        let mut mood = PropertyInfo::new("mood");
+        let mut mood = property("mood", "String");
         api.validate_property(this, &mut mood);
-        let mut hp = PropertyInfo::new("hp");
+        let mut hp = property("hp", "int");
         api.validate_property(this, &mut hp);
-        println!("  validated usage: mood {}, hp {}", mood.usage.ord(), hp.usage.ord());
+        println!("  validated types: mood {}, hp {}", mood.type_name, hp.type_name);
     }
 }
 

@@ -4,7 +4,6 @@
 use quorvel::builder::VerevBuilder;
 use quorvel::builtin::{GString, StringName, Variant};
 use quorvel::classes::{INode, Node, NodeNotification};
-use quorvel::global::PropertyUsageFlags;
 use quorvel::meta::PropertyInfo;
 use quorvel::obj::Base;
 
@@ -22,12 +21,12 @@ pub struct Monster {
 #[verev_api]
 impl INode for Monster {
     fn init(base: Base<Node>) -> Self {
-        note(format!("Monster: init on base {}", base.instance_id()));
+        note(format!("Monster: init on a {:?}", base.to_gd().class_name()));
         Monster { hp: 100, mood: GString::from("calm"), seen: Vec::new(), base }
     }
 
     fn ready(&mut self) {
-        note(format!("Monster: ready (base {})", self.base.instance_id()));
+        note(format!("Monster: ready as {:?}", self.base.to_gd().class_name()));
     }
 
     #[cfg(debug_assertions)]
@@ -80,7 +79,7 @@ impl INode for Monster {
     }
 
     fn get_property_list(&mut self) -> Vec<PropertyInfo> {
-        vec![PropertyInfo::new("hp"), PropertyInfo::new("mood")]
+        vec![crate::property("hp", "int"), crate::property("mood", "String")]
     }
 
     fn property_get_revert(&self, property: StringName) -> Option<Variant> {
@@ -89,7 +88,7 @@ impl INode for Monster {
 
     fn validate_property(&self, property: &mut PropertyInfo) {
         if property.property_name == StringName::from("mood") {
-            property.usage = PropertyUsageFlags::NONE;
+            property.type_name = StringName::from("hidden String");
         }
     }
 }

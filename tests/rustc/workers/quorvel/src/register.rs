@@ -1,6 +1,8 @@
 //! Registration of properties and exports.
 
 pub mod private;
+mod rpc_config;
+pub use rpc_config::{ConfiguredRpc, RpcConfig, CONFIGURED_RPCS};
 
 pub mod property {
     pub mod export_info_functions;

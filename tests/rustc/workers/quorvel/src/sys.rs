@@ -2,9 +2,12 @@
 
 use std::ffi::{c_char, c_void};
 
-mod class_db;
+pub mod interface;
 mod method_call;
-pub use class_db::*;
+pub use interface::{
+    get_library, interface_fn, plugin_execute_pre_main, GDExtensionConstStringNamePtr,
+    GDExtensionObjectPtr, GDExtensionPropertyInfo,
+};
 pub use method_call::*;
 
 /// `plugin_add!(REGISTRY in path::to::module; value)` pushes `value` into the
@@ -31,22 +34,6 @@ macro_rules! __plugin_add {
     };
 }
 pub use crate::__plugin_add as plugin_add;
-
-/// `plugin_execute_pre_main!({ ... })` runs the block before `main`, through a function in
-/// the `.init_array` section (Linux), like the registrations of `plugin_add!`.
-#[doc(hidden)]
-#[macro_export]
-macro_rules! __plugin_execute_pre_main {
-    ($block:block) => {
-        const _: () = {
-            extern "C" fn __execute() $block
-            #[used]
-            #[link_section = ".init_array"]
-            static __EXECUTE: extern "C" fn() = __execute;
-        };
-    };
-}
-pub use crate::__plugin_execute_pre_main as plugin_execute_pre_main;
 
 /// Items that keep a library reloadable; nothing to do outside the engine.
 #[doc(hidden)]

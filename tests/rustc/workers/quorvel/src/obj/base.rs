@@ -17,6 +17,11 @@ impl<T: 'static> Base<T> {
         Self { object, _class: PhantomData }
     }
 
+    /// The engine's pointer to the object.
+    pub fn obj_sys(&self) -> crate::sys::GDExtensionObjectPtr {
+        self.object as *const EngineObject as crate::sys::GDExtensionObjectPtr
+    }
+
     /// A handle to the engine object, typed as the base class.
     pub fn to_gd(&self) -> Gd<T> {
         Gd::from_object(self.object)

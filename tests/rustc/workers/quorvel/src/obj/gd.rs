@@ -8,7 +8,9 @@ use crate::classes::Node;
 use crate::obj::Inherits;
 use crate::private::{EngineObject, InstanceStorage, Storage};
 
-/// A handle to an object of class `T`, shared with the engine.
+/// A handle to an object of class `T`, shared with the engine. Transparent over the object,
+/// so that a handle can lend itself out as a handle of a base class.
+#[repr(transparent)]
 pub struct Gd<T: ?Sized> {
     object: &'static EngineObject,
     _class: PhantomData<*const T>,
@@ -17,6 +19,26 @@ pub struct Gd<T: ?Sized> {
 impl<T: 'static> Gd<T> {
     pub(crate) fn from_object(object: &'static EngineObject) -> Self {
         Self { object, _class: PhantomData }
+    }
+
+    /// # Safety
+    /// `obj` comes from `obj_sys` of a handle or a base field.
+    pub(crate) unsafe fn from_obj_sys(obj: crate::sys::GDExtensionObjectPtr) -> Self {
+        Self::from_object(&*(obj as *const EngineObject))
+    }
+
+    /// The engine's pointer to the object.
+    pub fn obj_sys(&self) -> crate::sys::GDExtensionObjectPtr {
+        self.object as *const EngineObject as crate::sys::GDExtensionObjectPtr
+    }
+
+    /// This handle, lent out as a handle of one of the object's base classes.
+    pub fn upcast_mut<U: 'static>(&mut self) -> &mut Gd<U>
+    where
+        T: Inherits<U>,
+    {
+        // Both are the same object reference (`repr(transparent)`).
+        unsafe { &mut *(self as *mut Gd<T> as *mut Gd<U>) }
     }
 
     pub(crate) fn from_storage(storage: &InstanceStorage<T>) -> Self {

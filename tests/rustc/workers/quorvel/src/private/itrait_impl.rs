@@ -7,7 +7,9 @@ use crate::obj::cap::{
     ImplementsVerevVirtual, VerevDefault, VerevGet, VerevGetPropertyList, VerevNotification,
     VerevPropertyGetRevert, VerevRegisterClass, VerevSet, VerevToString, VerevValidateProperty,
 };
-use crate::private::{as_storage, create_object, PluginItem, Storage, __VEREV_PLUGIN_REGISTRY};
+use crate::classes::EngineClass;
+use crate::obj::UserClass;
+use crate::private::{as_storage, PluginItem, Storage, __VEREV_PLUGIN_REGISTRY};
 use crate::sys;
 
 type InstancePtr = sys::GDExtensionClassInstancePtr;
@@ -30,44 +32,48 @@ pub struct ITraitImpl {
     validate_property_fn: Option<unsafe fn(InstancePtr, &mut PropertyInfo)>,
 }
 
-fn create<C: VerevDefault>() -> InstancePtr {
-    create_object::<C>(C::__verev_user_init)
+fn create<C>() -> InstancePtr
+where
+    C: VerevDefault + UserClass,
+    C::Base: EngineClass,
+{
+    crate::private::create::<C>().instance_ptr()
 }
 
-fn register<C: VerevRegisterClass>() -> Vec<String> {
+fn register<C: VerevRegisterClass + 'static>() -> Vec<String> {
     let mut builder = VerevBuilder::<C>::new();
     C::__verev_register_class(&mut builder);
     builder.into_notes()
 }
 
-unsafe fn to_string<C: VerevToString>(ptr: InstancePtr) -> GString {
+unsafe fn to_string<C: VerevToString + 'static>(ptr: InstancePtr) -> GString {
     as_storage::<C>(ptr).get().__verev_to_string()
 }
 
-unsafe fn notification<C: VerevNotification>(ptr: InstancePtr, what: i32) {
+unsafe fn notification<C: VerevNotification + 'static>(ptr: InstancePtr, what: i32) {
     as_storage::<C>(ptr).get_mut().__verev_notification(what)
 }
 
-unsafe fn get_property<C: VerevGet>(ptr: InstancePtr, property: StringName) -> Option<Variant> {
+unsafe fn get_property<C: VerevGet + 'static>(ptr: InstancePtr, property: StringName) -> Option<Variant> {
     as_storage::<C>(ptr).get().__verev_get_property(property)
 }
 
-unsafe fn set_property<C: VerevSet>(ptr: InstancePtr, property: StringName, value: Variant) -> bool {
+unsafe fn set_property<C: VerevSet + 'static>(ptr: InstancePtr, property: StringName, value: Variant) -> bool {
     as_storage::<C>(ptr).get_mut().__verev_set_property(property, value)
 }
 
-unsafe fn get_property_list<C: VerevGetPropertyList>(ptr: InstancePtr) -> Vec<PropertyInfo> {
+unsafe fn get_property_list<C: VerevGetPropertyList + 'static>(ptr: InstancePtr) -> Vec<PropertyInfo> {
     as_storage::<C>(ptr).get_mut().__verev_get_property_list()
 }
 
-unsafe fn property_get_revert<C: VerevPropertyGetRevert>(
+unsafe fn property_get_revert<C: VerevPropertyGetRevert + 'static>(
     ptr: InstancePtr,
     property: StringName,
 ) -> Option<Variant> {
     as_storage::<C>(ptr).get().__verev_property_get_revert(property)
 }
 
-unsafe fn validate_property<C: VerevValidateProperty>(ptr: InstancePtr, property: &mut PropertyInfo) {
+unsafe fn validate_property<C: VerevValidateProperty + 'static>(ptr: InstancePtr, property: &mut PropertyInfo) {
     as_storage::<C>(ptr).get().__verev_validate_property(property)
 }
 
@@ -88,55 +94,59 @@ impl ITraitImpl {
         }
     }
 
-    pub fn with_create<C: VerevDefault>(mut self) -> Self {
+    pub fn with_create<C>(mut self) -> Self
+    where
+        C: VerevDefault + UserClass,
+        C::Base: EngineClass,
+    {
         self.modifiers.push("with_create");
         self.create_fn = Some(create::<C>);
         self
     }
 
-    pub fn with_register<C: VerevRegisterClass>(mut self) -> Self {
+    pub fn with_register<C: VerevRegisterClass + 'static>(mut self) -> Self {
         self.modifiers.push("with_register");
         self.register_fn = Some(register::<C>);
         self
     }
 
-    pub fn with_string<C: VerevToString>(mut self) -> Self {
+    pub fn with_string<C: VerevToString + 'static>(mut self) -> Self {
         self.modifiers.push("with_string");
         self.to_string_fn = Some(to_string::<C>);
         self
     }
 
-    pub fn with_on_notification<C: VerevNotification>(mut self) -> Self {
+    pub fn with_on_notification<C: VerevNotification + 'static>(mut self) -> Self {
         self.modifiers.push("with_on_notification");
         self.notification_fn = Some(notification::<C>);
         self
     }
 
-    pub fn with_get_property<C: VerevGet>(mut self) -> Self {
+    pub fn with_get_property<C: VerevGet + 'static>(mut self) -> Self {
         self.modifiers.push("with_get_property");
         self.get_property_fn = Some(get_property::<C>);
         self
     }
 
-    pub fn with_set_property<C: VerevSet>(mut self) -> Self {
+    pub fn with_set_property<C: VerevSet + 'static>(mut self) -> Self {
         self.modifiers.push("with_set_property");
         self.set_property_fn = Some(set_property::<C>);
         self
     }
 
-    pub fn with_get_property_list<C: VerevGetPropertyList>(mut self) -> Self {
+    pub fn with_get_property_list<C: VerevGetPropertyList + 'static>(mut self) -> Self {
         self.modifiers.push("with_get_property_list");
         self.get_property_list_fn = Some(get_property_list::<C>);
         self
     }
 
-    pub fn with_property_get_revert<C: VerevPropertyGetRevert>(mut self) -> Self {
+    pub fn with_property_get_revert<C: VerevPropertyGetRevert + 'static>(mut self) -> Self {
         self.modifiers.push("with_property_get_revert");
         self.property_get_revert_fn = Some(property_get_revert::<C>);
         self
     }
 
-    pub fn with_validate_property<C: VerevValidateProperty>(mut self) -> Self {
+    pub fn with_validate_property<C: VerevValidateProperty + 'static>(mut self) -> Self {
         self.modifiers.push("with_validate_property");
         self.validate_property_fn = Some(validate_property::<C>);
         self
@@ -205,3 +215,7 @@ pub fn registered_itrait_impl(class_name: &str) -> Option<ITraitImpl> {
         _ => None,
     })
 }
+
+/// Implemented by `#[verev_api]` on an interface block; tells a class that lacks it why.
+#[allow(non_camel_case_types)]
+pub trait You_forgot_the_attribute__verev_api {}

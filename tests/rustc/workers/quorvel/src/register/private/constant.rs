@@ -1,40 +1,51 @@
-//! Integer constants of classes.
+//! Integer constants of a class.
 
 use std::sync::Mutex;
 
 use crate::meta::ClassName;
 
-/// A constant as the engine keeps it after registration.
-#[derive(Clone, Debug, PartialEq)]
-pub struct RegisteredConstant {
-    pub class_name: String,
-    pub name: &'static str,
+/// A value that can be an integer constant of a class.
+pub trait IntegerValue {
+    fn to_i64(self) -> i64;
+}
+
+macro_rules! integer_value {
+    ($($ty:ty),*) => {$(
+        impl IntegerValue for $ty {
+            fn to_i64(self) -> i64 {
+                self as i64
+            }
+        }
+    )*};
+}
+integer_value!(i8, i16, i32, i64, u8, u16, u32, u64, isize, usize, bool);
+
+#[derive(Clone, Debug, PartialEq, Eq)]
+pub struct IntegerConstant {
+    pub name: String,
     pub value: i64,
 }
 
-/// Every constant registered so far, in registration order.
-pub static REGISTERED_CONSTANTS: Mutex<Vec<RegisteredConstant>> = Mutex::new(Vec::new());
-
-pub struct IntegerConstant {
-    name: &'static str,
-    value: i64,
-}
-
 impl IntegerConstant {
-    pub fn new<T: TryInto<i64>>(name: &'static str, value: T) -> Self {
-        let value = value.try_into().unwrap_or_else(|_| panic!("constant {name} out of range"));
-        Self { name, value }
+    pub fn new(name: &str, value: impl IntegerValue) -> Self {
+        Self { name: name.to_owned(), value: value.to_i64() }
     }
 }
 
+#[derive(Clone, Debug, PartialEq, Eq)]
 pub enum ConstantKind {
     Integer(IntegerConstant),
 }
 
+/// A constant ready to register with its class.
+#[derive(Clone, Debug)]
 pub struct ExportConstant {
-    class_name: ClassName,
-    kind: ConstantKind,
+    pub class_name: ClassName,
+    pub kind: ConstantKind,
 }
+
+/// Every constant registered so far, in registration order.
+pub static REGISTERED_CONSTANTS: Mutex<Vec<ExportConstant>> = Mutex::new(Vec::new());
 
 impl ExportConstant {
     pub fn new(class_name: ClassName, kind: ConstantKind) -> Self {
@@ -42,11 +53,6 @@ impl ExportConstant {
     }
 
     pub fn register(&self) {
-        let ConstantKind::Integer(constant) = &self.kind;
-        REGISTERED_CONSTANTS.lock().unwrap().push(RegisteredConstant {
-            class_name: self.class_name.to_string(),
-            name: constant.name,
-            value: constant.value,
-        });
+        REGISTERED_CONSTANTS.lock().unwrap().push(self.clone());
     }
 }
