@@ -3,7 +3,7 @@
 //! `on_notification` and an overridden engine virtual.
 
 use quorvel::builtin::GString;
-use quorvel::classes::{INode, Node, NodeNotification};
+use quorvel::classes::{Node, NodeNotification};
 use quorvel::obj::{Base, OnReady};
 
 use crate::journal::note;
@@ -43,8 +43,9 @@ impl Hero {
     }
 }
 
+// The trait named by its path.
 #[verev_api]
-impl INode for Hero {
+impl quorvel::classes::INode for Hero {
     fn init(base: Base<Node>) -> Self {
         note("Hero: init");
         Hero {

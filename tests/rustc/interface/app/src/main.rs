@@ -154,7 +154,19 @@ fn monster() {
     print_journal();
     dispatcher(
         &class,
-        &["_ready", "_process", "_input", "_init", "_enter_tree", "ready", "_to_string", "_on_notification", "_get_property"],
+        &[
+            "_ready",
+            "_process",
+            "_input",
+            "_init",
+            "_get_configuration_warning",
+            "_enter_tree",
+            "_init_ext",
+            "ready",
+            "_to_string",
+            "_on_notification",
+            "_get_property",
+        ],
     );
 
     println!("  engine calls _ready:");
@@ -164,6 +176,10 @@ fn monster() {
     println!("  _process(0.5): hp {}", state::<Monster>(this).hp);
     let roared: bool = virtual_call(class.get_virtual("_input"), this, &[&GString::from("roar")]);
     println!("  _input(\"roar\") = {roared}, mood {}", state::<Monster>(this).mood);
+    virtual_call::<()>(class.get_virtual("_init"), this, &[]);
+    print_journal();
+    let warning: GString = virtual_call(class.get_virtual("_get_configuration_warning"), this, &[]);
+    println!("  _get_configuration_warning() = {warning:?}");
 
     let api = class.interface.as_ref().unwrap();
     unsafe {

@@ -56,6 +56,15 @@ impl INode for Monster {
         }
     }
 
+    fn get_configuration_warning(&self) -> GString {
+        GString::from(if self.hp < 50 { "hurt" } else { "" })
+    }
+
+    // The engine calls it as `_init`.
+    fn init_ext(&mut self) {
+        note("Monster: init_ext");
+    }
+
     // Configured out: the engine is never told of it.
     #[cfg(any())]
     fn enter_tree(&mut self) {}

@@ -65,12 +65,16 @@ macro_rules! interface_trait {
 macro_rules! node_interfaces {
     ($($trait_name:ident for $class:ident),*) => {$(
         interface_trait!($trait_name for $class, NodeNotification {
+            fn init_ext(&mut self) {}
             fn ready(&mut self) {}
             fn enter_tree(&mut self) {}
             fn process(&mut self, delta: f64) {}
             fn physics_process(&mut self, delta: f64) {}
             fn input(&mut self, event: GString) -> bool {
                 false
+            }
+            fn get_configuration_warning(&self) -> GString {
+                GString::new()
             }
         });
     )*};
