@@ -53,9 +53,9 @@ constexpr std::array<SpecialMethodInfo, 9> kSpecialMethods{{
     {SpecialMethod::ValidateProperty, "validate_property", "with_validate_property"},
 }};
 
-const SpecialMethodInfo* find_special_method(const Ident& name) {
+const SpecialMethodInfo* find_special_method(std::string_view rust_name) {
   for (const SpecialMethodInfo& info : kSpecialMethods) {
-    if (name == info.rust_name) return &info;
+    if (rust_name == info.rust_name) return &info;
   }
   return nullptr;
 }
@@ -342,17 +342,18 @@ Result<TokenStream> transform_trait_impl(parse::Impl impl) {
     if (!method) continue;
     std::vector<parse::Attribute> cfg_attrs = util::extract_cfg_attrs(method->attributes);
 
-    if (const SpecialMethodInfo* special = find_special_method(method->name())) {
+    // A method is named by its identifier without `r#`: `fn r#init` is the trait's `init`.
+    std::string_view rust_name = method->name().name();
+    if (const SpecialMethodInfo* special = find_special_method(rust_name)) {
       slots[static_cast<size_t>(special->kind)].push_back(
           make_capability_impl(special->kind, cfg_attrs, class_name, trait_ty));
       modifiers.push_back({std::move(cfg_attrs), util::ident(special->modifier)});
       continue;
     }
 
-    const Ident& name = method->name();
-    std::string verev_name = name == "init_ext" ? "_init" : "_" + name.to_string();
+    std::string verev_name = rust_name == "init_ext" ? "_init" : "_" + std::string(rust_name);
     BeforeHookMode hook_mode =
-        name == "ready" ? BeforeHookMode::HookThenMethod : BeforeHookMode::NoHook;
+        rust_name == "ready" ? BeforeHookMode::HookThenMethod : BeforeHookMode::NoHook;
     virtuals.push_back({
         .cfg_attrs = std::move(cfg_attrs),
         .verev_name = std::move(verev_name),

@@ -236,9 +236,22 @@ fn tally() {
     print_journal();
 }
 
+fn raw() {
+    println!("Raw:");
+    let class = load_class("Raw");
+    modifiers(&class);
+    let this = class.create().expect("Raw has init");
+    print_journal();
+    dispatcher(&class, &["_ready", "_r#ready", "_r#init", "_init"]);
+    println!("  engine calls _ready:");
+    virtual_call::<()>(class.get_virtual("_ready"), this, &[]);
+    print_journal();
+}
+
 fn main() {
     hero();
     monster();
     marker();
     tally();
+    raw();
 }

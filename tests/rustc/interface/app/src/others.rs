@@ -1,6 +1,6 @@
 //! Classes whose interface blocks write little or nothing.
 
-use quorvel::classes::{INode3D, IRefCounted, Node3D, RefCounted};
+use quorvel::classes::{INode3D, IRefCounted, Node, Node3D, RefCounted};
 use quorvel::obj::{Base, OnReady};
 
 use crate::journal::note;
@@ -40,5 +40,25 @@ impl IRefCounted for Tally {
     ) -> Option<quorvel::builtin::Variant> {
         let count = i64::from(self.count);
         (property.to_string() == "count").then_some(quorvel::builtin::Variant::Int(count))
+    }
+}
+
+/// A class whose interface block names its methods as raw identifiers: `r#init` is its
+/// constructor, `r#ready` its `ready`.
+#[derive(VerevClass)]
+#[class(base = Node)]
+pub struct Raw {
+    base: Base<Node>,
+}
+
+#[verev_api]
+impl quorvel::classes::INode for Raw {
+    fn r#init(base: Base<Node>) -> Self {
+        note("Raw: init");
+        Raw { base }
+    }
+
+    fn r#ready(&mut self) {
+        note(format!("Raw: ready as {:?}", self.base.to_gd().class_name()));
     }
 }
