@@ -11,3 +11,8 @@ struct Bär;
 #[derive(VerevClass)]
 #[class(rename = Zoë, no_init)]
 struct Zoe;
+
+// A raw identifier names the class by its name without `r#`.
+#[derive(VerevClass)]
+#[class(no_init)]
+struct r#Raw;

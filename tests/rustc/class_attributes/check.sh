@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Compiler tests of `#[class]` and the field attributes:
-#  1. app/ declares classes whose base and on-ready fields are marked by `#[hint]` behind type
-#     aliases, with initial values of every kind and a user function `base` in one; it builds
-#     (the deprecated `#[init(default)]` draws its one warning, at the attribute) and its
-#     run, which builds the objects and fills their on-ready fields, prints app/expected.txt;
+#  1. app/ takes the classes of tests/expand/class_field_hints, whose base and on-ready
+#     fields are marked by `#[hint]` behind type aliases, with initial values of every kind
+#     and a user function `base` in one; it builds (the deprecated `#[init(default)]` draws
+#     its one warning, at the attribute) and its run, which builds the objects and fills
+#     their on-ready fields, prints app/expected.txt;
 #  2. fail/ compiles the error cases of tests/expand/class_attribute_errors,
 #     class_field_attribute_errors and class_field_collected_errors; the compiler's errors
 #     (message, line, column) must be each case's expected.err, which the expansion tests
@@ -26,7 +27,7 @@ for line in open(sys.argv[1]):
   exit 1
 fi
 python3 - "$work/app.json" <<'PY' || status=1
-import json, sys
+import json, os, sys
 warnings = []
 for line in open(sys.argv[1]):
     m = json.loads(line)
@@ -35,10 +36,10 @@ for line in open(sys.argv[1]):
     d = m["message"]
     if d["level"] == "warning" and d["spans"]:
         s = d["spans"][0]
-        warnings.append((s["file_name"], s["line_start"], s["column_start"], d["message"]))
+        warnings.append((os.path.normpath(s["file_name"]), s["line_start"], s["column_start"], d["message"]))
 want = [w for w in warnings if "init_default" in w[3]]
-if len(want) != 1 or want[0][:3] != ("app/src/main.rs", 36, 6) or len(warnings) != 1:
-    sys.exit(f"class_attributes: expected one warning for init_default at app/src/main.rs:36:6, got {warnings}")
+if len(want) != 1 or want[0][:3] != ("../../expand/class_field_hints/input.rs", 29, 6) or len(warnings) != 1:
+    sys.exit(f"class_attributes: expected one warning for init_default at class_field_hints/input.rs:29:6, got {warnings}")
 PY
 app="${CARGO_TARGET_DIR:-$here/target}/debug/class-attributes-app"
 if ! "$app" >"$work/app.out" 2>"$work/app.err"; then

@@ -1,51 +1,16 @@
-//! Classes whose fields the derive reads from their attributes as much as from their types:
-//! base and on-ready fields behind type aliases (`#[hint]`), a qualified base type, initial
-//! values (`val`, the deprecated `default`, `node`), a `#[base]` without effect, and a user
-//! function named `base` in an initial value, which the constructor's own `base` parameter
-//! must not shadow. The run builds each object as the engine would, fills its on-ready fields
-//! as the engine's `_ready` would and prints what each field holds.
-#![allow(dead_code)]
+//! The classes of tests/expand/class_field_hints, whose fields the derive reads from their
+//! attributes as much as from their types. The run builds each object as the engine would,
+//! fills its on-ready fields as the engine's `_ready` would and prints what the fields hold.
 
 #[macro_use]
 extern crate quorvel_macros;
 
+#[path = "../../../../expand/class_field_hints/input.rs"]
+mod class_field_hints;
+
+use class_field_hints::{Aliased, Qualified};
 use quorvel::classes::Node;
-use quorvel::obj::{Base, Gd, OnReady, UserClass, WithBaseField};
-
-type Super<T> = Base<T>;
-type Later<T> = OnReady<T>;
-
-// The user's own `base`, called in an initial value.
-fn base() -> i32 {
-    42
-}
-
-#[derive(VerevClass)]
-#[class(init, base = Node)]
-struct Aliased {
-    #[hint(base)]
-    node: Super<Node>,
-    #[hint(onready)]
-    #[init(val = Later::new(|| 5))]
-    count: Later<i32>,
-    #[hint(no_onready)]
-    #[init(val = OnReady::manual())]
-    manual: OnReady<i32>,
-    #[init(val = base())]
-    level: i32,
-    #[init(default = 7)]
-    legacy: i32,
-    #[base]
-    plain: i32,
-}
-
-#[derive(VerevClass)]
-#[class(init, base = Node)]
-struct Qualified {
-    #[init(node = "Child/Grandchild")]
-    grandchild: OnReady<Gd<Node>>,
-    own: quorvel::obj::Base<Node>,
-}
+use quorvel::obj::{Gd, UserClass, WithBaseField};
 
 fn main() {
     let mut aliased = quorvel::private::create::<Aliased>();

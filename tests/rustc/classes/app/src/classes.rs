@@ -64,6 +64,11 @@ pub struct Bär;
 #[class(rename = Zoë, no_init)]
 pub struct Zoe {}
 
+/// Registered by its name without `r#`.
+#[derive(VerevClass)]
+#[class(no_init)]
+pub struct r#Raw;
+
 /// Every modifier: editor plugin, internal, generated, instantiable, default virtuals, tool.
 #[derive(VerevClass)]
 #[class(tool, internal, init, base = EditorPlugin)]
