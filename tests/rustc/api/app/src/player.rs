@@ -124,8 +124,9 @@ impl Player {
     const UNREGISTERED: i64 = 5;
 }
 
+// The self type as a path: the funcs collection is named through it.
 #[verev_api(secondary)]
-impl Player {
+impl crate::player::Player {
     #[func]
     fn heal(&mut self, amount: i64) -> i64 {
         self.hp += amount + Self::UNREGISTERED - 5;
