@@ -1,11 +1,12 @@
 """What the suites read from the output of `cargo build --message-format=json`.
 
     cargo_messages.py errors JSON
-    cargo_messages.py executable JSON
+    cargo_messages.py artifact JSON KIND
     cargo_messages.py expect JSON --level LEVEL [--from DIR] [--allow-others] [EXPECTED...]
 
 errors      prints the compiler's rendered errors (a failed build's report)
-executable  prints the path of the one program the build made
+artifact    prints the path of the one file of target kind KIND (`bin`, `cdylib`...) that
+            the build made
 expect      holds the compiler's diagnostics of LEVEL (`warning` or `error`) to EXPECTED,
             each written `[FILE:LINE[:COL]: ][[CODE] ]TEXT`: exactly one diagnostic has
             TEXT in its message (and CODE as its code), and that one stands at FILE:LINE:COL
@@ -100,22 +101,22 @@ def errors(args):
             print(msg["message"]["rendered"])
 
 
-def executable(args):
-    programs = [m["executable"] for m in messages(args.json)
-                if m.get("reason") == "compiler-artifact" and m.get("executable")
-                and "bin" in m["target"]["kind"]]
-    if len(programs) != 1:
-        sys.exit(f"cargo_messages.py: the build made {len(programs)} programs, not one")
-    print(programs[0])
+def artifact(args):
+    files = [m.get("executable") or m["filenames"][0] for m in messages(args.json)
+             if m.get("reason") == "compiler-artifact" and args.kind in m["target"]["kind"]]
+    if len(files) != 1:
+        sys.exit(f"cargo_messages.py: the build made {len(files)} files of kind {args.kind}, not one")
+    print(files[0])
 
 
 def main():
     parser = argparse.ArgumentParser(usage=__doc__.split("\n\n")[1].strip())
     commands = parser.add_subparsers(dest="command", required=True)
-    for name, run in [("errors", errors), ("executable", executable), ("expect", expect)]:
+    for name, run in [("errors", errors), ("artifact", artifact), ("expect", expect)]:
         command = commands.add_parser(name)
         command.set_defaults(run=run)
         command.add_argument("json")
+    commands.choices["artifact"].add_argument("kind")
     commands.choices["expect"].add_argument("--level", required=True, choices=["warning", "error"])
     commands.choices["expect"].add_argument("--from", dest="package_dir")
     commands.choices["expect"].add_argument("--allow-others", action="store_true")

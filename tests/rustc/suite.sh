@@ -50,22 +50,27 @@ build_app() {
   exit 1
 }
 
-# expect_warnings DIR [--own] [--allow-others] [EXPECTED...]: the build of DIR drew exactly
-# the warnings EXPECTED, each `[FILE:LINE[:COL]: ][[CODE] ]TEXT` (cargo_messages.py);
-# --own counts only the warnings in the package of DIR, --allow-others lets others be.
+# expect_warnings DIR [--own] [--allow-others] [--with-cargo] [EXPECTED...]: the build of
+# DIR drew exactly the warnings EXPECTED, each `[FILE:LINE[:COL]: ][[CODE] ]TEXT`
+# (cargo_messages.py); --own counts only the warnings in the package of DIR, --allow-others
+# lets others be, --with-cargo counts cargo's own warnings (on its standard error) as well.
 expect_warnings() {
-  local dir="$1" options=()
+  local dir="$1" options=() stderr=""
   shift
   while [ $# -gt 0 ]; do
     case "$1" in
       --own) options+=(--from "$dir") ;;
       --allow-others) options+=(--allow-others) ;;
+      --with-cargo) stderr="$(_json "$dir")"; stderr="${stderr%.json}.stderr" ;;
       *) break ;;
     esac
     shift
   done
   python3 "$rustc_tests/cargo_messages.py" expect --level warning "${options[@]}" "$(_json "$dir")" "$@" \
     >"$work/warnings" || { problem "$dir/ builds with other warnings than expected:"; cat "$work/warnings"; }
+  if [ -n "$stderr" ] && [ -s "$stderr" ]; then
+    problem "cargo warns when it builds $dir/:"; head -80 "$stderr"
+  fi
 }
 
 # expect_build_errors DIR [EXPECTED...]: the crate in DIR must fail to build with exactly the
@@ -80,12 +85,23 @@ expect_build_errors() {
   fi
 }
 
+# built FILE-KIND DIR: the path of the one file of target kind FILE-KIND (bin, cdylib...)
+# that the build of DIR made.
+built() {
+  python3 "$rustc_tests/cargo_messages.py" artifact "$(_json "$2")" "$1" || exit 1
+}
+
 # _run DIR: runs the program built from DIR with its standard output in $work/run.out and
 # its standard error in $work/run.err; true if it succeeded.
 _run() {
   local program
-  program="$(python3 "$rustc_tests/cargo_messages.py" executable "$(_json "$1")")" || exit 1
+  program="$(built bin "$1")" || exit 1
   "$program" >"$work/run.out" 2>"$work/run.err"
+}
+
+# against_expected EXPECTED OUTPUT: the file OUTPUT holds exactly the file EXPECTED.
+against_expected() {
+  diff -u --label "$1" --label printed "$1" "$2" || problem "the run printed other than $1"
 }
 
 # run_app_against_expected DIR [--without REGEX]: the program built from DIR runs and prints
@@ -98,8 +114,7 @@ run_app_against_expected() {
     grep -v -e "$3" "$work/run.out" >"$work/run.kept" || true
     mv "$work/run.kept" "$work/run.out"
   fi
-  diff -u --label "$1/expected.txt" --label "$1/ printed" "$1/expected.txt" "$work/run.out" ||
-    problem "$1/ printed other than $1/expected.txt"
+  against_expected "$1/expected.txt" "$work/run.out"
 }
 
 # run_app_to_line DIR LINE: the program built from DIR runs to its end and prints LINE.
