@@ -70,7 +70,12 @@ pub struct Ship {
     #[var]
     pub instance_ptr: i32,
     #[var]
+    pub params: i32,
+    #[var]
     pub _stamina: f64,
+    // The property `type`.
+    #[var]
+    pub r#type: i32,
 
     pub plain: u8,
 }
@@ -116,7 +121,9 @@ impl Default for Ship {
             storage: 1,
             instance: 2,
             instance_ptr: 3,
+            params: 5,
             _stamina: 4.0,
+            r#type: 6,
             plain: 0,
         }
     }
