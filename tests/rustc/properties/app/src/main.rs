@@ -78,9 +78,17 @@ fn main() {
     println!("registered calls:");
     let storage = InstanceStorage::new(Ship::default());
     let this = storage.instance_ptr();
-    for (field, value) in
-        [("storage", 10), ("instance", 20), ("instance_ptr", 30), ("params", 40), ("type", 50)]
-    {
+    let fields = [
+        ("storage", 10),
+        ("instance", 20),
+        ("instance_ptr", 30),
+        ("params", 40),
+        ("_storage", 50),
+        ("_instance", 60),
+        ("_instance_ptr", 70),
+        ("type", 80),
+    ];
+    for (field, value) in fields {
         varcall(&format!("set_{field}"), this, &[Variant::Int(value)]);
         let got = varcall(&format!("get_{field}"), this, &[]);
         println!("  set_{field}({value}); get_{field}() = {got:?}");

@@ -72,6 +72,12 @@ pub struct Ship {
     #[var]
     pub params: i32,
     #[var]
+    pub _storage: i32,
+    #[var]
+    pub _instance: i32,
+    #[var]
+    pub _instance_ptr: i32,
+    #[var]
     pub _stamina: f64,
     // The property `type`.
     #[var]
@@ -122,6 +128,9 @@ impl Default for Ship {
             instance: 2,
             instance_ptr: 3,
             params: 5,
+            _storage: 7,
+            _instance: 8,
+            _instance_ptr: 9,
             _stamina: 4.0,
             r#type: 6,
             plain: 0,
