@@ -1,6 +1,7 @@
-//! Registers the properties of `Ship` through its class registration and lists what the engine got: each property with its
-//! accessors, hint and usage, and each generated accessor's method; then calls accessors
-//! directly and through the registered wrappers.
+//! Registers the properties of `Ship` through its class registration and the user's getter
+//! through its `#[verev_api]` block, and lists what the engine got: each property with its
+//! accessors, hint and usage, and each method; then calls accessors directly and through the
+//! registered wrappers.
 
 #[macro_use]
 extern crate quorvel_macros;
@@ -10,7 +11,7 @@ mod ship;
 use std::ffi::c_void;
 
 use quorvel::builtin::Variant;
-use quorvel::private::{registered_classes, InstanceStorage};
+use quorvel::private::{registered_classes, InstanceStorage, PluginItem, __VEREV_PLUGIN_REGISTRY};
 use quorvel::register::private::method::{registered_method, REGISTERED_METHODS};
 use quorvel::register::private::REGISTERED_PROPERTIES;
 use quorvel::sys;
@@ -41,10 +42,23 @@ fn varcall(name: &str, instance: sys::GDExtensionClassInstancePtr, args: &[Varia
 }
 
 fn main() {
-    // The engine registers the properties through the class's registration.
+    // The engine registers the properties through the class's registration, and the methods
+    // of its `#[verev_api]` block through that block's.
     let register = registered_classes(|_, s| s.register_exports);
     assert_eq!(register.len(), 1, "one class registered");
     register[0]();
+    let methods: Vec<fn()> = __VEREV_PLUGIN_REGISTRY
+        .lock()
+        .unwrap()
+        .iter()
+        .filter_map(|p| match &p.item {
+            PluginItem::InherentImpl(i) => Some(i.register_methods_fn),
+            #[allow(unreachable_patterns)]
+            _ => None,
+        })
+        .collect();
+    assert_eq!(methods.len(), 1, "one inherent impl registered");
+    methods[0]();
 
     println!("properties:");
     for p in REGISTERED_PROPERTIES.lock().unwrap().iter() {
@@ -60,7 +74,7 @@ fn main() {
             p.usage
         );
     }
-    println!("accessors:");
+    println!("methods:");
     for m in REGISTERED_METHODS.lock().unwrap().iter() {
         println!("  {}::{} {:?} {:?}", m.class_name, m.method_name, m.flags, m.param_names);
     }

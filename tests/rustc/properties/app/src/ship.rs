@@ -86,16 +86,14 @@ pub struct Ship {
     pub plain: u8,
 }
 
+// The user's getter of `fuel`: the property names it by the constant that this block
+// declares, whose value is the engine's name of the method.
+#[verev_api]
 impl Ship {
+    #[func(rename = fuel_percent)]
     pub fn current_fuel(&self) -> f32 {
         self.fuel * 100.0
     }
-}
-
-// The constant that the `#[verev_api]` block registering `current_fuel` declares.
-impl __quorvel_Ship_Funcs {
-    #[allow(non_upper_case_globals)]
-    pub const current_fuel: &str = "current_fuel";
 }
 
 impl Default for Ship {
