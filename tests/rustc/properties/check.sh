@@ -6,6 +6,7 @@
 #  2. fail/ compiles the error cases of tests/expand/class_var_errors and
 #     class_export_errors; the compiler's errors (message, line, column) must be each
 #     case's expected.err, which the expansion tests hold quorvel-expand to.
+#  3. missing/ names a getter that the class lacks: the build fails at that name.
 set -u
 here="$(cd "$(dirname "$0")" && pwd)"
 diagnostics="$here/../diagnostics.py"
@@ -62,5 +63,24 @@ done
 if unexpected="$(cut -d: -f1 "$work/all.err" | sort -u | grep -vxF -f "$work/cases")"; then
   echo "properties: unexpected compiler errors in: $unexpected"; status=1
 fi
+
+# missing/: a user-named getter that the class lacks fails at its name in `#[var]` (and at the
+# funcs-collection path that names it, at the derive).
+cargo build --offline -q -p properties-missing --message-format=json >"$work/missing.json" 2>/dev/null &&
+  { echo "properties: missing/ compiled without its getter"; status=1; }
+python3 - "$work/missing.json" <<'PY' || status=1
+import json, sys
+errors = []
+for line in open(sys.argv[1]):
+    m = json.loads(line)
+    if m.get("reason") == "compiler-message" and m["message"]["level"] == "error":
+        d = m["message"]
+        s = next((s for s in d["spans"] if s["is_primary"]), {"line_start": 0, "column_start": 0})
+        errors.append((s["line_start"], s["column_start"], d["message"]))
+want = [(10, 17, "no function or associated item named `read_level` found for struct `Gauge` in the current scope"),
+        (7, 10, "no function or associated item named `read_level` found for struct `__quorvel_Gauge_Funcs` in the current scope")]
+if sorted(errors) != sorted(want):
+    sys.exit(f"properties: missing/ should fail at its getter's name (10:17), got {errors}")
+PY
 [ $status = 0 ] && echo "properties: $(wc -l <"$work/cases") error cases: the compiler agrees with expected.err"
 exit $status
