@@ -61,6 +61,12 @@ pub struct Ship {
     pub nickname: GString,
     #[export(color_no_alpha)]
     pub tint: GString,
+    #[export(flags_2d_navigation)]
+    pub nav: u32,
+    #[export(global_dir)]
+    pub root: GString,
+    #[export(file = "*.txt")]
+    pub text: GString,
 
     // Named like the locals of the accessors' registration code.
     #[var]
@@ -122,6 +128,9 @@ impl Default for Ship {
             notes: GString::new(),
             nickname: GString::from("Nautilus"),
             tint: GString::new(),
+            nav: 0,
+            root: GString::new(),
+            text: GString::new(),
             storage: 1,
             instance: 2,
             instance_ptr: 3,
