@@ -107,6 +107,9 @@ fn main() {
         let got = varcall(&format!("get_{field}"), this, &[]);
         println!("  set_{field}({value}); get_{field}() = {got:?}");
     }
+    let parts = [Variant::Float(0.125), Variant::Float(0.25), Variant::Float(0.5)];
+    varcall("refuel", this, &parts);
+    println!("  refuel(0.125, 0.25, 0.5); fuel_percent() = {:?}", varcall("fuel_percent", this, &[]));
     varcall("set_target", this, &[Variant::Int(-7)]);
     println!("  set_target(-7); target = {}", quorvel::private::Storage::get(&storage).target);
 }

@@ -100,6 +100,12 @@ impl Ship {
     pub fn current_fuel(&self) -> f32 {
         self.fuel * 100.0
     }
+
+    // Parameters named like the locals of the registration code, with a leading underscore.
+    #[func]
+    pub fn refuel(&mut self, _storage: f32, _instance: f32, _instance_ptr: f32) {
+        self.fuel = _storage + _instance + _instance_ptr;
+    }
 }
 
 impl Default for Ship {
