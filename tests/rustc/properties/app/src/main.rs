@@ -9,13 +9,8 @@ extern crate quorvel_macros;
 mod ship;
 
 use quorvel::builtin::Variant;
-<<<<<<< HEAD
-use quorvel::private::{registered_classes, InstanceStorage};
-use quorvel::register::private::method::REGISTERED_METHODS;
-=======
 use quorvel::private::{registered_classes, InstanceStorage, PluginItem, __VEREV_PLUGIN_REGISTRY};
-use quorvel::register::private::method::{registered_method, REGISTERED_METHODS};
->>>>>>> props-audit
+use quorvel::register::private::method::REGISTERED_METHODS;
 use quorvel::register::private::REGISTERED_PROPERTIES;
 use quorvel::sys;
 
