@@ -8,8 +8,6 @@
 
 namespace quorvel::wire {
 
-namespace {
-
 // ---- encoding ----------------------------------------------------------------------------
 
 void put_u8(std::string& out, uint8_t v) { out.push_back(static_cast<char>(v)); }
@@ -25,7 +23,7 @@ void put_text(std::string& out, std::string_view text) {
   out.append(text);
 }
 
-uint8_t delimiter_code(Delimiter d) { return static_cast<uint8_t>(d); }
+static uint8_t delimiter_code(Delimiter d) { return static_cast<uint8_t>(d); }
 
 void encode_leaf(const TokenTree& t, std::string& out) {
   if (auto* i = t.ident()) {
@@ -43,6 +41,8 @@ void encode_leaf(const TokenTree& t, std::string& out) {
     put_text(out, l->text());
   }
 }
+
+namespace {
 
 // ---- decoding ----------------------------------------------------------------------------
 

@@ -48,6 +48,12 @@ struct DecodeError {
   std::string message;
 };
 
+// Pieces of the encoding, shared with the plan (host/abi/plan.h).
+void put_u8(std::string& out, uint8_t v);
+void put_u32(std::string& out, uint32_t v);
+void put_text(std::string& out, std::string_view text);
+void encode_leaf(const TokenTree& leaf, std::string& out);  // an identifier, punct or literal
+
 // Appends the encoding of `stream` (its trees and the closing END) to `out`.
 void encode_stream(const TokenStream& stream, std::string& out);
 

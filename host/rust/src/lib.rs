@@ -5,6 +5,12 @@
 //! turns the answer back into tokens. Spans travel as small ids into a table that lives for
 //! one call: id 0 is the call site, id `n` the `n`-th span handed over. A panic of the core
 //! becomes a panic of the macro with the same message.
+//!
+//! Each token that the plug-in builds or asks about is a call into the compiler, so the
+//! answer comes as a plan of few pieces: runs of call-site tokens as source text, each
+//! made into tokens by one `TokenStream::from_str`; trees that pass through from the input,
+//! which are the input's own trees again; and the few other tokens, built one by one. Only
+//! the stable `proc_macro` API is used, so that any host of procedural macros runs it.
 
 extern crate proc_macro;
 
@@ -12,7 +18,12 @@ use proc_macro::{Delimiter, Group, Ident, Literal, Punct, Spacing, Span, TokenSt
 
 mod ffi {
     extern "C" {
-        pub fn quorvel_run(input: *const u8, len: usize, out: *mut *mut u8, out_len: *mut usize) -> i32;
+        pub fn quorvel_run_plan(
+            input: *const u8,
+            len: usize,
+            out: *mut *mut u8,
+            out_len: *mut usize,
+        ) -> i32;
         pub fn quorvel_free(buffer: *mut u8, len: usize);
     }
 }
@@ -66,17 +77,22 @@ pub fn gdextension(meta: TokenStream, input: TokenStream) -> TokenStream {
 
 // ---- one macro call --------------------------------------------------------------------
 
+// Tags of the wire format (host/abi/wire.h) and of the plan the core answers with
+// (host/abi/plan.h).
 const END: u8 = 0;
 const IDENT: u8 = 1;
 const RAW_IDENT: u8 = 2;
 const PUNCT: u8 = 3;
 const LITERAL: u8 = 4;
 const GROUP: u8 = 5;
+const TEXT: u8 = 6;
+const INPUT: u8 = 7;
+const INPUT_LAST: u8 = 8;
 const STATUS_OK: u8 = 0;
 const STATUS_PANIC: u8 = 1;
 
 fn expand(macro_index: u8, meta: TokenStream, input: TokenStream) -> TokenStream {
-    let mut enc = Encoder { buf: Vec::with_capacity(4096), spans: Vec::new() };
+    let mut enc = Encoder { buf: Vec::with_capacity(4096), spans: Vec::new(), trees: Vec::new() };
     enc.buf.push(macro_index);
     enc.stream(meta);
     enc.stream(input);
@@ -85,25 +101,34 @@ fn expand(macro_index: u8, meta: TokenStream, input: TokenStream) -> TokenStream
     let mut out_len: usize = 0;
     // SAFETY: the input is a live buffer of its length; the core writes one buffer that it
     // allocated into `out` and its length into `out_len`, or leaves `out` null.
-    let status = unsafe { ffi::quorvel_run(enc.buf.as_ptr(), enc.buf.len(), &mut out, &mut out_len) };
+    let status =
+        unsafe { ffi::quorvel_run_plan(enc.buf.as_ptr(), enc.buf.len(), &mut out, &mut out_len) };
     if out.is_null() {
         panic!("the macro core ran out of memory (status {status})");
     }
-    // SAFETY: `out` points to `out_len` bytes owned by the core until quorvel_free.
-    let answer = unsafe { std::slice::from_raw_parts(out, out_len) }.to_vec();
+    let result = {
+        // SAFETY: `out` points to `out_len` bytes owned by the core until quorvel_free,
+        // and the slice does not outlive this block.
+        let answer = unsafe { std::slice::from_raw_parts(out, out_len) };
+        let call_site = Span::call_site();
+        let mut decoder =
+            Decoder { buf: answer, pos: 0, spans: &enc.spans, trees: &mut enc.trees, call_site };
+        decoder.output()
+    };
     unsafe { ffi::quorvel_free(out, out_len) };
-
-    let call_site = Span::call_site();
-    let mut decoder = Decoder { buf: &answer, pos: 0, spans: &enc.spans, call_site };
-    match decoder.output() {
+    match result {
         Ok(tokens) => tokens,
         Err(message) => panic!("{}", message),
     }
 }
 
+/// The input in the wire format. Every tree is kept, numbered as the plan refers to input
+/// trees (in the order handed over, a group before its trees), so that what the output
+/// passes through is the input's own tree again.
 struct Encoder {
     buf: Vec<u8>,
     spans: Vec<Span>,
+    trees: Vec<Option<TokenTree>>,
 }
 
 impl Encoder {
@@ -125,12 +150,13 @@ impl Encoder {
     fn stream(&mut self, stream: TokenStream) {
         let mut stack = vec![stream.into_iter()];
         while let Some(top) = stack.last_mut() {
-            match top.next() {
-                None => {
-                    self.buf.push(END);
-                    stack.pop();
-                }
-                Some(TokenTree::Ident(ident)) => {
+            let Some(tree) = top.next() else {
+                self.buf.push(END);
+                stack.pop();
+                continue;
+            };
+            match &tree {
+                TokenTree::Ident(ident) => {
                     let text = ident.to_string();
                     match text.strip_prefix("r#") {
                         Some(name) => {
@@ -145,18 +171,18 @@ impl Encoder {
                         }
                     }
                 }
-                Some(TokenTree::Punct(punct)) => {
+                TokenTree::Punct(punct) => {
                     self.buf.push(PUNCT);
                     self.span(punct.span());
                     self.buf.push(punct.as_char() as u8);
                     self.buf.push(matches!(punct.spacing(), Spacing::Joint) as u8);
                 }
-                Some(TokenTree::Literal(literal)) => {
+                TokenTree::Literal(literal) => {
                     self.buf.push(LITERAL);
                     self.span(literal.span());
                     self.text(&literal.to_string());
                 }
-                Some(TokenTree::Group(group)) => {
+                TokenTree::Group(group) => {
                     self.buf.push(GROUP);
                     self.buf.push(match group.delimiter() {
                         Delimiter::Parenthesis => 0,
@@ -167,25 +193,56 @@ impl Encoder {
                     self.span(group.span_open());
                     self.span(group.span_close());
                     self.span(group.span());
-                    let inner = group.stream().into_iter();
-                    stack.push(inner);
+                    stack.push(group.stream().into_iter());
                 }
             }
+            self.trees.push(Some(tree));
         }
     }
 }
 
+/// Builds the output from the core's plan: text at the call site with one
+/// `TokenStream::from_str` per run, input trees reused, other tokens one by one.
 struct Decoder<'a> {
     buf: &'a [u8],
     pos: usize,
     spans: &'a [Span],
+    trees: &'a mut [Option<TokenTree>],
     call_site: Span,
 }
 
+/// A stream being built: the streams made so far and the trees since the last of them.
 struct Frame {
     delimiter: Delimiter,
     span: Span,
+    streams: Vec<TokenStream>,
     trees: Vec<TokenTree>,
+}
+
+impl Frame {
+    fn new(delimiter: Delimiter, span: Span) -> Frame {
+        Frame { delimiter, span, streams: Vec::new(), trees: Vec::new() }
+    }
+
+    fn push_stream(&mut self, stream: TokenStream) {
+        if !self.trees.is_empty() {
+            self.streams.push(std::mem::take(&mut self.trees).into_iter().collect());
+        }
+        self.streams.push(stream);
+    }
+
+    fn finish(mut self) -> TokenStream {
+        if self.streams.is_empty() {
+            return self.trees.into_iter().collect();
+        }
+        if !self.trees.is_empty() {
+            self.streams.push(std::mem::take(&mut self.trees).into_iter().collect());
+        }
+        if self.streams.len() == 1 {
+            return self.streams.pop().expect("one stream");
+        }
+        self.streams.into_iter().collect()
+    }
 }
 
 impl<'a> Decoder<'a> {
@@ -241,25 +298,47 @@ impl<'a> Decoder<'a> {
         })
     }
 
+    fn input_tree(&mut self, last: bool) -> Result<TokenTree, String> {
+        let number = self.u32()? as usize;
+        let slot = self.trees.get_mut(number);
+        let tree = match slot {
+            Some(slot) if last => slot.take(),
+            Some(slot) => slot.clone(),
+            None => None,
+        };
+        tree.ok_or_else(|| self.malformed(&format!("input tree {number} is not there")))
+    }
+
     // Iterative, like the encoder.
     fn stream(&mut self) -> Result<TokenStream, String> {
-        let mut stack =
-            vec![Frame { delimiter: Delimiter::None, span: self.call_site, trees: Vec::new() }];
+        let mut stack = vec![Frame::new(Delimiter::None, self.call_site)];
         loop {
             let tree: TokenTree = match self.u8()? {
                 END => {
                     let frame = stack.pop().expect("a frame is open");
-                    let stream: TokenStream = frame.trees.into_iter().collect();
+                    let span = frame.span;
+                    let delimiter = frame.delimiter;
+                    let stream = frame.finish();
                     match stack.last_mut() {
                         None => return Ok(stream),
                         Some(parent) => {
-                            let mut group = Group::new(frame.delimiter, stream);
-                            group.set_span(frame.span);
+                            let mut group = Group::new(delimiter, stream);
+                            group.set_span(span);
                             parent.trees.push(group.into());
                             continue;
                         }
                     }
                 }
+                TEXT => {
+                    let text = self.text()?;
+                    let stream: TokenStream = text
+                        .parse()
+                        .map_err(|_| self.malformed(&format!("`{text}` does not lex")))?;
+                    stack.last_mut().expect("a frame is open").push_stream(stream);
+                    continue;
+                }
+                INPUT => self.input_tree(false)?,
+                INPUT_LAST => self.input_tree(true)?,
                 tag @ (IDENT | RAW_IDENT) => {
                     let span = self.span()?;
                     let name = self.text()?;
@@ -294,10 +373,8 @@ impl<'a> Decoder<'a> {
                         3 => Delimiter::None,
                         d => return Err(self.malformed(&format!("delimiter {d} is unknown"))),
                     };
-                    let _open = self.span()?;
-                    let _close = self.span()?;
                     let span = self.span()?;
-                    stack.push(Frame { delimiter, span, trees: Vec::new() });
+                    stack.push(Frame::new(delimiter, span));
                     continue;
                 }
                 tag => return Err(self.malformed(&format!("tag {tag} is unknown"))),
