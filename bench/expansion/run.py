@@ -39,7 +39,7 @@ def fail(message):
 def toolchain_env():
     """The environment under which cargo and rustc take -Z flags, and its description."""
     env = dict(os.environ, CARGO_NET_OFFLINE="true")
-    env.setdefault("CARGO_BUILD_JOBS", "4")
+    env.setdefault("CARGO_BUILD_JOBS", "3")
     probe = subprocess.run(["rustup", "run", "nightly", "rustc", "--version"],
                            capture_output=True, text=True)
     if probe.returncode == 0:

@@ -7,5 +7,5 @@ root="$(cd "$(dirname "$0")/../.." && pwd)"
 bash "$root/scripts/install-deps.sh"
 build="$root/build/release"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUORVEL_TESTS=OFF >/dev/null
-cmake --build "$build" --target quorvel-expand --parallel 4 >/dev/null
+cmake --build "$build" --target quorvel-expand --parallel 3 >/dev/null
 exec python3 "$root/bench/expansion/run.py" "$@"

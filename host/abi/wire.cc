@@ -64,6 +64,9 @@ class Reader {
  public:
   explicit Reader(std::string_view buf) : buf_(buf) {}
 
+  // From now on spans are not read but numbered 1, 2, ... in order.
+  void number_spans() { implicit_spans_ = true; }
+
   bool failed() const { return !error_.empty(); }
   const std::string& error() const { return error_; }
   bool at_end() const { return pos_ == buf_.size(); }
@@ -109,6 +112,15 @@ class Reader {
     return t;
   }
 
+  Span span() {
+    if (!implicit_spans_) return Span{u32()};
+    if (next_span_ + 1 >= Span::kMixedSiteBit) {
+      fail("the input carries more spans than ids can number", pos_);
+      return Span{};
+    }
+    return Span{++next_span_};
+  }
+
   // One stream up to and including its END, with every nested group.
   TokenStream stream() {
     struct Frame {
@@ -133,7 +145,7 @@ class Reader {
         }
         case kIdent:
         case kRawIdent: {
-          Span span{u32()};
+          Span span = this->span();
           std::string_view name = text("identifier");
           if (failed()) break;
           bool raw = tag == kRawIdent;
@@ -149,7 +161,7 @@ class Reader {
           break;
         }
         case kPunct: {
-          Span span{u32()};
+          Span span = this->span();
           uint8_t ch = u8();
           uint8_t spacing = u8();
           if (failed()) break;
@@ -164,7 +176,7 @@ class Reader {
           break;
         }
         case kLiteral: {
-          Span span{u32()};
+          Span span = this->span();
           std::string_view t = text("literal");
           if (failed()) break;
           if (t.empty()) {
@@ -180,7 +192,9 @@ class Reader {
         }
         case kGroup: {
           uint8_t d = u8();
-          Span open{u32()}, close{u32()}, whole{u32()};
+          Span open = span();
+          Span close = span();
+          Span whole = span();
           if (failed()) break;
           if (d > 3) {
             fail("delimiter " + std::to_string(d) + " is unknown", at);
@@ -209,6 +223,8 @@ class Reader {
   std::string_view buf_;
   size_t pos_ = 0;
   std::string error_;
+  bool implicit_spans_ = false;
+  uint32_t next_span_ = 0;
 };
 
 }  // namespace
@@ -265,7 +281,9 @@ std::string encode_panic(std::string_view message) {
 std::variant<MacroInput, DecodeError> decode_input(std::string_view buffer) {
   Reader r(buffer);
   MacroInput in;
-  in.macro = r.u8();
+  uint8_t macro = r.u8();
+  in.macro = static_cast<uint8_t>(macro & ~kImplicitSpans);
+  if (macro & kImplicitSpans) r.number_spans();
   in.args = r.stream();
   in.item = r.stream();
   r.expect_end();

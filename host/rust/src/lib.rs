@@ -9,8 +9,9 @@
 //! Each token that the plug-in builds or asks about is a call into the compiler, so the
 //! answer comes as a plan of few pieces: runs of call-site tokens as source text, each
 //! made into tokens by one `TokenStream::from_str`; trees that pass through from the input,
-//! which are the input's own trees again; and the few other tokens, built one by one. Only
-//! the stable `proc_macro` API is used, so that any host of procedural macros runs it.
+//! which are the input's own trees again; and the few other tokens, built one by one. The input goes over without span ids: the core numbers the spans in
+//! the order they come. Only the stable `proc_macro` API is used, so that any host of
+//! procedural macros runs it.
 
 extern crate proc_macro;
 
@@ -88,14 +89,19 @@ const GROUP: u8 = 5;
 const TEXT: u8 = 6;
 const INPUT: u8 = 7;
 const INPUT_LAST: u8 = 8;
+// In the macro byte: the input leaves its span ids out, as they are numbered in order.
+const IMPLICIT_SPANS: u8 = 0x80;
 const STATUS_OK: u8 = 0;
 const STATUS_PANIC: u8 = 1;
 
 fn expand(macro_index: u8, meta: TokenStream, input: TokenStream) -> TokenStream {
     let mut enc = Encoder { buf: Vec::with_capacity(4096), spans: Vec::new(), trees: Vec::new() };
-    enc.buf.push(macro_index);
+    enc.buf.push(macro_index | IMPLICIT_SPANS);
     enc.stream(meta);
     enc.stream(input);
+    if enc.spans.len() >= (MIXED_SITE - 1) as usize {
+        panic!("the macro input holds more tokens than the span table can number");
+    }
 
     let mut out: *mut u8 = std::ptr::null_mut();
     let mut out_len: usize = 0;
@@ -132,21 +138,33 @@ struct Encoder {
 }
 
 impl Encoder {
+    // Spans are not written: the core numbers them in the order they come (the macro byte
+    // says so), which is their order in `spans`.
     fn span(&mut self, span: Span) {
-        if self.spans.len() >= (MIXED_SITE - 1) as usize {
-            panic!("the macro input holds more tokens than the span table can number");
-        }
         self.spans.push(span);
-        self.u32(self.spans.len() as u32);
     }
 
+    #[cfg(feature = "hygiene-check")]
     fn u32(&mut self, v: u32) {
         self.buf.extend_from_slice(&v.to_le_bytes());
     }
 
+    #[cfg(feature = "hygiene-check")]
     fn text(&mut self, text: &str) {
         self.u32(text.len() as u32);
         self.buf.extend_from_slice(text.as_bytes());
+    }
+
+    // The text of a token with its length, formatted right into the buffer (no string of
+    // its own per token). Returns where the text starts.
+    fn displayed(&mut self, token: &dyn std::fmt::Display) -> usize {
+        let at = self.buf.len();
+        self.buf.extend_from_slice(&[0; 4]);
+        // Writing into a vector cannot fail.
+        let _ = std::fmt::Write::write_fmt(&mut Bytes(&mut self.buf), format_args!("{token}"));
+        let len = (self.buf.len() - at - 4) as u32;
+        self.buf[at..at + 4].copy_from_slice(&len.to_le_bytes());
+        at + 4
     }
 
     // Iterative, so that deeply nested groups cannot overflow the stack.
@@ -160,18 +178,16 @@ impl Encoder {
             };
             match &tree {
                 TokenTree::Ident(ident) => {
-                    let text = ident.to_string();
-                    match text.strip_prefix("r#") {
-                        Some(name) => {
-                            self.buf.push(RAW_IDENT);
-                            self.span(ident.span());
-                            self.text(name);
-                        }
-                        None => {
-                            self.buf.push(IDENT);
-                            self.span(ident.span());
-                            self.text(&text);
-                        }
+                    let tag = self.buf.len();
+                    self.buf.push(IDENT);
+                    self.span(ident.span());
+                    let at = self.displayed(ident);
+                    // A raw identifier travels with its own tag, without `r#`.
+                    if self.buf[at..].starts_with(b"r#") {
+                        self.buf[tag] = RAW_IDENT;
+                        self.buf.drain(at..at + 2);
+                        let len = (self.buf.len() - at) as u32;
+                        self.buf[at - 4..at].copy_from_slice(&len.to_le_bytes());
                     }
                 }
                 TokenTree::Punct(punct) => {
@@ -183,7 +199,7 @@ impl Encoder {
                 TokenTree::Literal(literal) => {
                     self.buf.push(LITERAL);
                     self.span(literal.span());
-                    self.text(&literal.to_string());
+                    self.displayed(literal);
                 }
                 TokenTree::Group(group) => {
                     self.buf.push(GROUP);
@@ -201,6 +217,16 @@ impl Encoder {
             }
             self.trees.push(Some(tree));
         }
+    }
+}
+
+/// `fmt::Write` into a byte buffer.
+struct Bytes<'a>(&'a mut Vec<u8>);
+
+impl std::fmt::Write for Bytes<'_> {
+    fn write_str(&mut self, s: &str) -> std::fmt::Result {
+        self.0.extend_from_slice(s.as_bytes());
+        Ok(())
     }
 }
 
@@ -406,7 +432,7 @@ fn resolve_span(id: u32, spans: &[Span], call_site: Span) -> Span {
 }
 
 /// For the compiler tests only: `__mixed_site_check!(x)` is `{ let x = 2; (x, x) }`, decoded
-/// from a wire answer as the core would write it. The `let` binds `x` at the mixed-site
+/// from a plan as the core would write it. The `let` binds `x` at the mixed-site
 /// span, the tuple's first `x` is the caller's own token and must not see that binding,
 /// the second is mixed-site located at the caller's token and must.
 #[cfg(feature = "hygiene-check")]
@@ -416,10 +442,10 @@ pub fn __mixed_site_check(input: TokenStream) -> TokenStream {
         Some(TokenTree::Ident(ident)) => ident.to_string(),
         _ => panic!("__mixed_site_check! takes one identifier"),
     };
-    let mut caller = Encoder { buf: Vec::new(), spans: Vec::new() };
+    let mut caller = Encoder { buf: Vec::new(), spans: Vec::new(), trees: Vec::new() };
     caller.stream(input); // the caller's identifier becomes span 1
 
-    let mut a = Encoder { buf: vec![STATUS_OK], spans: Vec::new() };
+    let mut a = Encoder { buf: vec![STATUS_OK], spans: Vec::new(), trees: Vec::new() };
     let ident = |a: &mut Encoder, span: u32, text: &str| {
         a.buf.push(IDENT);
         a.u32(span);
@@ -432,8 +458,6 @@ pub fn __mixed_site_check(input: TokenStream) -> TokenStream {
     };
     let group = |a: &mut Encoder, delimiter: u8| {
         a.buf.extend_from_slice(&[GROUP, delimiter]);
-        a.u32(0);
-        a.u32(0);
         a.u32(0);
     };
     group(&mut a, 1);
@@ -451,6 +475,7 @@ pub fn __mixed_site_check(input: TokenStream) -> TokenStream {
     a.buf.extend_from_slice(&[END, END, END]);
 
     let call_site = Span::call_site();
-    let mut decoder = Decoder { buf: &a.buf, pos: 0, spans: &caller.spans, call_site };
+    let mut decoder =
+        Decoder { buf: &a.buf, pos: 0, spans: &caller.spans, trees: &mut caller.trees, call_site };
     decoder.output().unwrap_or_else(|message| panic!("{}", message))
 }
