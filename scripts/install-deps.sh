@@ -13,8 +13,8 @@ command -v clang-format >/dev/null || need+=(clang-format)
 [ -f /usr/include/benchmark/benchmark.h ] || need+=(libbenchmark-dev)
 ls /usr/lib/llvm-*/lib/clang/*/lib/linux/libclang_rt.fuzzer-x86_64.a >/dev/null 2>&1 || need+=(libclang-rt-dev)
 [ -f /usr/share/unicode/DerivedCoreProperties.txt ] || need+=(unicode-data)
-[ -f /usr/include/unicode/uchar.h ] || need+=(libicu-dev)
-command -v node >/dev/null || need+=(nodejs)  # runs the generated web loader script
+# Runs the generated web loader script, and is the reference for the Unicode tables.
+command -v node >/dev/null || need+=(nodejs)
 if [ ${#need[@]} -gt 0 ]; then
   export DEBIAN_FRONTEND=noninteractive
   apt-get update -qq

@@ -31,6 +31,7 @@ mod ffi {
 
 // The macro table, in the core's order (the index is the macro's number on the wire).
 
+#[doc = include_str!("../docs/derive_verev_class.md")]
 #[proc_macro_derive(VerevClass, attributes(class, base, hint, var, export, init))]
 pub fn derive_verev_class(input: TokenStream) -> TokenStream {
     expand(0, TokenStream::new(), input)
@@ -95,7 +96,7 @@ const STATUS_OK: u8 = 0;
 const STATUS_PANIC: u8 = 1;
 
 fn expand(macro_index: u8, meta: TokenStream, input: TokenStream) -> TokenStream {
-    let mut enc = Encoder { buf: Vec::with_capacity(4096), spans: Vec::new(), trees: Vec::new() };
+    let mut enc = Encoder::new(Vec::with_capacity(4096));
     enc.buf.push(macro_index | IMPLICIT_SPANS);
     enc.stream(meta);
     enc.stream(input);
@@ -117,8 +118,14 @@ fn expand(macro_index: u8, meta: TokenStream, input: TokenStream) -> TokenStream
         // and the slice does not outlive this block.
         let answer = unsafe { std::slice::from_raw_parts(out, out_len) };
         let call_site = Span::call_site();
-        let mut decoder =
-            Decoder { buf: answer, pos: 0, spans: &enc.spans, trees: &mut enc.trees, call_site };
+        let mut decoder = Decoder {
+            buf: answer,
+            pos: 0,
+            spans: &enc.spans,
+            trees: &mut enc.trees,
+            kept: &enc.kept,
+            call_site,
+        };
         decoder.output()
     };
     unsafe { ffi::quorvel_free(out, out_len) };
@@ -135,9 +142,18 @@ struct Encoder {
     buf: Vec<u8>,
     spans: Vec<Span>,
     trees: Vec<Option<TokenTree>>,
+    // Input literals whose text the compiler does not read back: it makes CR LF a line end
+    // before it lexes a text, so a literal continued over CR CR LF (whose CR LF is left after
+    // the file's own normalization) does not parse. An output literal of such a text is made
+    // from the input literal instead.
+    kept: Vec<(String, Literal)>,
 }
 
 impl Encoder {
+    fn new(buf: Vec<u8>) -> Encoder {
+        Encoder { buf, spans: Vec::new(), trees: Vec::new(), kept: Vec::new() }
+    }
+
     // Spans are not written: the core numbers them in the order they come (the macro byte
     // says so), which is their order in `spans`.
     fn span(&mut self, span: Span) {
@@ -199,7 +215,11 @@ impl Encoder {
                 TokenTree::Literal(literal) => {
                     self.buf.push(LITERAL);
                     self.span(literal.span());
-                    self.displayed(literal);
+                    let at = self.displayed(literal);
+                    if self.buf[at..].contains(&b'\r') {
+                        let text = String::from_utf8_lossy(&self.buf[at..]).into_owned();
+                        self.kept.push((text, literal.clone()));
+                    }
                 }
                 TokenTree::Group(group) => {
                     self.buf.push(GROUP);
@@ -237,6 +257,7 @@ struct Decoder<'a> {
     pos: usize,
     spans: &'a [Span],
     trees: &'a mut [Option<TokenTree>],
+    kept: &'a [(String, Literal)],
     call_site: Span,
 }
 
@@ -385,9 +406,10 @@ impl<'a> Decoder<'a> {
                 LITERAL => {
                     let span = self.span()?;
                     let text = self.text()?;
-                    let mut literal: Literal = text
-                        .parse()
-                        .map_err(|_| self.malformed(&format!("`{text}` is not a literal")))?;
+                    let kept = || self.kept.iter().find(|(t, _)| t == text).map(|(_, l)| l.clone());
+                    let mut literal: Literal = text.parse().ok().or_else(kept).ok_or_else(|| {
+                        self.malformed(&format!("`{}` is not a literal", shown(text)))
+                    })?;
                     literal.set_span(span);
                     literal.into()
                 }
@@ -417,6 +439,21 @@ impl<'a> Decoder<'a> {
 // site (0) and the spans handed over (n).
 const MIXED_SITE: u32 = 1 << 31;
 
+/// Text as a message quotes it: printable characters as they are, `\t` `\n` `\r` by name,
+/// every other unprintable character (NUL, a byte order mark) as `\u{..}`.
+fn shown(text: &str) -> String {
+    let mut out = String::with_capacity(text.len());
+    for c in text.chars() {
+        match c {
+            '\t' | '\n' | '\r' => out.extend(c.escape_default()),
+            ' '..='~' => out.push(c),
+            _ if c.escape_debug().count() == 1 => out.push(c),
+            _ => out.extend(c.escape_unicode()),
+        }
+    }
+    out
+}
+
 fn resolve_span(id: u32, spans: &[Span], call_site: Span) -> Span {
     let at = match (id & !MIXED_SITE) as usize {
         0 => call_site,
@@ -442,10 +479,10 @@ pub fn __mixed_site_check(input: TokenStream) -> TokenStream {
         Some(TokenTree::Ident(ident)) => ident.to_string(),
         _ => panic!("__mixed_site_check! takes one identifier"),
     };
-    let mut caller = Encoder { buf: Vec::new(), spans: Vec::new(), trees: Vec::new() };
+    let mut caller = Encoder::new(Vec::new());
     caller.stream(input); // the caller's identifier becomes span 1
 
-    let mut a = Encoder { buf: vec![STATUS_OK], spans: Vec::new(), trees: Vec::new() };
+    let mut a = Encoder::new(vec![STATUS_OK]);
     let ident = |a: &mut Encoder, span: u32, text: &str| {
         a.buf.push(IDENT);
         a.u32(span);
@@ -475,7 +512,13 @@ pub fn __mixed_site_check(input: TokenStream) -> TokenStream {
     a.buf.extend_from_slice(&[END, END, END]);
 
     let call_site = Span::call_site();
-    let mut decoder =
-        Decoder { buf: &a.buf, pos: 0, spans: &caller.spans, trees: &mut caller.trees, call_site };
+    let mut decoder = Decoder {
+        buf: &a.buf,
+        pos: 0,
+        spans: &caller.spans,
+        trees: &mut caller.trees,
+        kept: &[],
+        call_site,
+    };
     decoder.output().unwrap_or_else(|message| panic!("{}", message))
 }

@@ -16,6 +16,11 @@ pub trait Container {
     fn first(&self) -> Option<&Self::Item>;
 }
 
+pub trait Keyed<K> {
+    type Item;
+    fn label(&self, key: K) -> Self::Item;
+}
+
 pub struct Monster {
     pub hp: i32,
 }
@@ -56,5 +61,13 @@ impl Container for Crate<Vec<u8>> {
     type Item = Vec<u8>;
     fn first(&self) -> Option<&Vec<u8>> {
         self.items.first()
+    }
+}
+
+#[verev_dyn]
+impl Keyed<u8> for Crate<u8> {
+    type Item = i32;
+    fn label(&self, key: u8) -> i32 {
+        self.items.len() as i32 * 100 + i32::from(key)
     }
 }

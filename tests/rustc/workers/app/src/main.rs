@@ -6,16 +6,18 @@ extern crate quorvel_macros;
 
 mod benches;
 mod common;
+mod continued;
 mod dyn_traits;
 mod extensions;
 mod framework;
+mod from_macros;
 mod hygiene;
 mod itests;
 
 use std::any::Any;
 use std::sync::atomic::Ordering;
 
-use dyn_traits::{Container, Crate, Health, Monster, Source, Tank};
+use dyn_traits::{Container, Crate, Health, Keyed, Monster, Source, Tank};
 use quorvel::obj::AsDyn;
 use quorvel::private::{dyn_cast, dyn_cast_mut, PluginItem, __VEREV_PLUGIN_REGISTRY};
 use quorvel::sys::{
@@ -148,4 +150,11 @@ fn show_dyn_relations() {
     let container = dyn_cast::<dyn Container<Item = Vec<u8>>>(any)
         .expect("Crate<Vec<u8>> is registered as dyn Container");
     println!("registry upcast Crate: {:?}", container.first());
+
+    // A trait with generic arguments of its own: the binding joins them.
+    let shelf = Crate { items: vec![1u8, 2] };
+    let any: &dyn Any = &shelf;
+    let keyed = dyn_cast::<dyn Keyed<u8, Item = i32>>(any)
+        .expect("Crate<u8> is registered as dyn Keyed<u8, Item = i32>");
+    println!("registry upcast Crate<u8>: {}", keyed.label(5));
 }
