@@ -6,8 +6,9 @@ unit a handful of items with the macros on them as users write them.
 
 Every unit uses the conversion derives on newtypes and on enums, `#[verev_dyn]` on a trait
 impl, and `#[itest]` and `#[bench]` in their forms; the crate ends with one
-`#[gdextension]`. `--with VerevClass` and `--with verev_api` add each unit's class and its
-impl blocks (the run script passes them once the plug-in expands those macros).
+`#[gdextension]`. `--with VerevClass`, `--with verev_api` and `--with verev_api_interface`
+add each unit's class, its inherent impl block and its engine interface block (the run
+script passes those that the plug-in expands already).
 
 `--stop` ends the file with a macro that recurses past the crate's recursion limit, so that
 the compiler stops right after expanding everything else: what follows expansion (name
@@ -66,6 +67,8 @@ pub mod common {{
 
 use framework::TestContext;
 use quorvel::builtin::GString;
+use quorvel::classes::Node;
+use quorvel::obj::{{Base, Gd}};
 
 pub trait Health {{
     fn hitpoints(&self) -> i32;
@@ -210,9 +213,9 @@ pub struct Player{i} {{
 """
 
 
-def impl_blocks(i):
-    """The class's impl blocks (verev_api): methods of several signatures, a signal, a
-    constant, and an engine interface block."""
+def inherent_block(i):
+    """The class's inherent impl block (verev_api): methods of several signatures, a signal
+    and a constant."""
     return f"""
 #[verev_api]
 impl Player{i} {{
@@ -244,7 +247,12 @@ impl Player{i} {{
         self.health <= 0
     }}
 }}
+"""
 
+
+def interface_block(i):
+    """The class's engine interface block (verev_api on a trait impl)."""
+    return f"""
 #[verev_api]
 impl INode for Player{i} {{
     fn ready(&mut self) {{
@@ -271,7 +279,7 @@ def main():
     ap.add_argument("units", type=int)
     ap.add_argument("out")
     ap.add_argument("--with", dest="extra", action="append", default=[],
-                    choices=["VerevClass", "verev_api"])
+                    choices=["VerevClass", "verev_api", "verev_api_interface"])
     ap.add_argument("--stop", action="store_true")
     args = ap.parse_args()
 
@@ -284,7 +292,9 @@ def main():
         if "VerevClass" in args.extra:
             parts.append(classes(i))
         if "verev_api" in args.extra:
-            parts.append(impl_blocks(i))
+            parts.append(inherent_block(i))
+        if "verev_api_interface" in args.extra:
+            parts.append(interface_block(i))
     parts.append(GDEXTENSION)
     if args.stop:
         parts.append(STOP)

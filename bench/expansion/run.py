@@ -3,6 +3,7 @@
 plug-in than with a macro table that only hands over the same output (the floor).
 
     run.py [--rounds N] [--repeat K] [--sizes SMALL,LARGE] [--build DIR] [--rustc-flag FLAG]...
+           [--instructions]
 
 For each size (units of generate.py) it
   1. writes the user crate, and the floor's table of outputs from `quorvel-expand --calls`;
@@ -13,6 +14,9 @@ For each size (units of generate.py) it
      `expand_crate` time of each, each round's ratio and the medians. Within a round each
      side builds K times, interleaved, and its shortest time counts: on a shared machine a
      build that another process preempted only takes longer.
+  4. with --instructions, also counts the instructions the compiler executes in
+     `expand_crate` with each (callgrind; one build each, some 30 times slower than a plain
+     build): a figure that the load of the machine does not move, for comparing changes.
 
 The macro crates build with the dev profile, as a user's dependencies do. Expects the
 release expander at build/release/quorvel-expand (run.sh builds it) and a nightly toolchain
@@ -29,7 +33,12 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
-EXTRA_MACROS = ["VerevClass", "verev_api"]
+# What generate.py adds on request, each with what it needs, and how the summary names it.
+EXTRA_MACROS = {
+    "VerevClass": ([], "VerevClass"),
+    "verev_api": (["VerevClass"], "verev_api on inherent blocks"),
+    "verev_api_interface": (["VerevClass"], "verev_api on interface blocks"),
+}
 
 
 def fail(message):
@@ -103,13 +112,16 @@ def expander(*args):
 
 
 def built_extra_macros(build):
-    """Those of VerevClass and verev_api that the plug-in expands already."""
-    probe = os.path.join(build, "probe")
-    subprocess.run([sys.executable, os.path.join(HERE, "generate.py"), "1", probe,
-                    *sum((["--with", m] for m in EXTRA_MACROS), [])], check=True)
-    errors = expander(os.path.join(probe, "src", "lib.rs")).stderr
-    return [m for m in EXTRA_MACROS if f"#[{'derive(VerevClass)' if m == 'VerevClass' else m}] " \
-            "is not available yet" not in errors]
+    """Those of EXTRA_MACROS that the plug-in expands already: the expander gives a crate
+    of one unit with them (and what they need) no compile error."""
+    built = []
+    for extra, (needs, _) in EXTRA_MACROS.items():
+        probe = os.path.join(build, f"probe-{extra}")
+        subprocess.run([sys.executable, os.path.join(HERE, "generate.py"), "1", probe,
+                        *sum((["--with", m] for m in [*needs, extra]), [])], check=True)
+        if expander(os.path.join(probe, "src", "lib.rs")).returncode == 0:
+            built.append(extra)
+    return built
 
 
 class Rustc:
@@ -120,9 +132,9 @@ class Rustc:
         self.flags = flags
         os.makedirs(out_dir, exist_ok=True)
 
-    def run(self, source, macros, *extra):
+    def run(self, source, macros, *extra, prefix=(), rustc="rustc"):
         deps = os.path.dirname(self.runtime)
-        cmd = ["rustc", "--crate-name", "bench_user", "--crate-type", "lib", "--edition", "2021",
+        cmd = [*prefix, rustc, "--crate-name", "bench_user", "--crate-type", "lib", "--edition", "2021",
                source, "--out-dir", self.out_dir, "--emit=metadata",
                "--extern", f"quorvel_macros={macros}", "--extern", f"quorvel={self.runtime}",
                "-L", f"dependency={deps}", *self.flags, *extra]
@@ -149,6 +161,23 @@ class Rustc:
         fail(f"no expand_crate time in the build of {source}")
 
 
+    def expand_instructions(self, source, macros):
+        """Instructions executed in `expand_crate`, counted by callgrind."""
+        sysroot = subprocess.run(["rustc", "--print", "sysroot"], capture_output=True,
+                                 text=True, env=self.env).stdout.strip()
+        profile = os.path.join(self.out_dir, "callgrind.out")
+        # The compiler itself, not rustup's proxy, so that valgrind follows it.
+        self.run(source, macros, prefix=["valgrind", "--tool=callgrind",
+                                         f"--callgrind-out-file={profile}"],
+                 rustc=os.path.join(sysroot, "bin", "rustc"))
+        report = subprocess.run(["callgrind_annotate", "--inclusive=yes", profile],
+                                capture_output=True, text=True).stdout
+        for line in report.splitlines():
+            if "MacroExpander>::expand_crate" in line:
+                return int(line.split()[0].replace(",", ""))
+        fail(f"callgrind counted no expand_crate in the build of {source}")
+
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--rounds", type=int, default=7)
@@ -157,7 +186,11 @@ def main():
     ap.add_argument("--build", default=os.path.join(ROOT, "build", "bench-expansion"))
     ap.add_argument("--rustc-flag", action="append", default=[],
                     help="passed to each build of the user crate")
+    ap.add_argument("--instructions", action="store_true",
+                    help="also count the instructions of expand_crate (needs valgrind)")
     args = ap.parse_args()
+    if args.instructions and not shutil.which("valgrind"):
+        fail("--instructions needs valgrind (apt-get install valgrind)")
     sizes = [int(s) for s in args.sizes.split(",")]
     build = os.path.abspath(args.build)
     os.makedirs(build, exist_ok=True)
@@ -171,11 +204,12 @@ def main():
                              os.path.join(build, "target"), "lib")
     extra = built_extra_macros(build)
     print("macros: the conversion derives, verev_dyn, itest, bench, gdextension" +
-          "".join(f", {m}" for m in extra) +
-          "".join(f" (not yet: {m})" for m in EXTRA_MACROS if m not in extra))
+          "".join(f", {EXTRA_MACROS[m][1]}" for m in extra) +
+          "".join(f" (not yet: {EXTRA_MACROS[m][1]})" for m in EXTRA_MACROS if m not in extra))
     rustc = Rustc(env, runtime, os.path.join(build, "out"), args.rustc_flag)
 
     results = {}
+    instructions = {}
     for size in sizes:
         with_extra = sum((["--with", m] for m in extra), [])
         user = os.path.join(build, f"user-{size}")
@@ -225,6 +259,13 @@ def main():
         results[size] = (ratio, plugin_ms, floor_ms)
         print(f"  median: plug-in {plugin_ms:.1f} ms, floor {floor_ms:.1f} ms, "
               f"ratio {ratio:.3f}")
+        if args.instructions:
+            counts = {name: rustc.expand_instructions(stopped_source, macros)
+                      for name, macros in [("plugin", plugin), ("floor", floor)]}
+            instructions[size] = counts
+            print(f"  instructions in expand_crate: plug-in {counts['plugin'] / 1e6:.1f} M, "
+                  f"floor {counts['floor'] / 1e6:.1f} M, "
+                  f"ratio {counts['plugin'] / counts['floor']:.3f}", flush=True)
 
     print("\nsummary")
     for size, (ratio, plugin_ms, floor_ms) in results.items():
@@ -235,6 +276,14 @@ def main():
         growth = results[large][1] / results[small][1]
         print(f"  plug-in time grows {growth:.2f}x from size {small} to {large} "
               f"(sizes {large / small:.2f}x)")
+        if instructions:
+            grows = {name: instructions[large][name] / instructions[small][name]
+                     for name in ("plugin", "floor")}
+            extra = {size: instructions[size]["plugin"] - instructions[size]["floor"]
+                     for size in sizes}
+            print(f"  instructions grow {grows['plugin']:.2f}x with the plug-in, "
+                  f"{grows['floor']:.2f}x with the floor; the plug-in's own share "
+                  f"(plug-in minus floor) {extra[large] / extra[small]:.2f}x")
 
 
 if __name__ == "__main__":
