@@ -315,19 +315,26 @@ impl<'a> Decoder<'a> {
         format!("malformed macro output: {what} at byte {}", self.pos)
     }
 
+    // The readers are written to cost little in the dev profile, in which users build
+    // procedural macros: one match each, no closures.
     fn u8(&mut self) -> Result<u8, String> {
-        let b = *self.buf.get(self.pos).ok_or_else(|| self.malformed("buffer ends early"))?;
-        self.pos += 1;
-        Ok(b)
+        match self.buf.get(self.pos) {
+            Some(&b) => {
+                self.pos += 1;
+                Ok(b)
+            }
+            None => Err(self.malformed("buffer ends early")),
+        }
     }
 
     fn u32(&mut self) -> Result<u32, String> {
-        let bytes = self
-            .buf
-            .get(self.pos..self.pos + 4)
-            .ok_or_else(|| self.malformed("buffer ends early"))?;
-        self.pos += 4;
-        Ok(u32::from_le_bytes([bytes[0], bytes[1], bytes[2], bytes[3]]))
+        match self.buf.get(self.pos..self.pos + 4) {
+            Some(&[a, b, c, d]) => {
+                self.pos += 4;
+                Ok(u32::from_le_bytes([a, b, c, d]))
+            }
+            _ => Err(self.malformed("buffer ends early")),
+        }
     }
 
     fn text(&mut self) -> Result<&'a str, String> {
