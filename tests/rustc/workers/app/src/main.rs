@@ -157,4 +157,14 @@ fn show_dyn_relations() {
     let keyed = dyn_cast::<dyn Keyed<u8, Item = i32>>(any)
         .expect("Crate<u8> is registered as dyn Keyed<u8, Item = i32>");
     println!("registry upcast Crate<u8>: {}", keyed.label(5));
+
+    // Relations that a macro wrote, the trait a path fragment.
+    let gauge = from_macros::Gauge { level: 4 };
+    let any: &dyn Any = &gauge;
+    let container = dyn_cast::<dyn Container<Item = u8>>(any)
+        .expect("Gauge is registered as dyn Container<Item = u8>");
+    println!("registry upcast Gauge: {:?}", container.first());
+    let keyed = dyn_cast::<dyn Keyed<u16, Item = u32>>(any)
+        .expect("Gauge is registered as dyn Keyed<u16, Item = u32>");
+    println!("registry upcast Gauge as Keyed: {}", keyed.label(10));
 }
