@@ -69,6 +69,7 @@ use framework::TestContext;
 use quorvel::builtin::GString;
 use quorvel::classes::Node;
 use quorvel::obj::{{Base, Gd}};
+use quorvel::prelude::INode;
 
 pub trait Health {{
     fn hitpoints(&self) -> i32;

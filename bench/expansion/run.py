@@ -133,7 +133,10 @@ class Rustc:
         os.makedirs(out_dir, exist_ok=True)
 
     def run(self, source, macros, *extra, prefix=(), rustc="rustc"):
+        # The runtime's own dependencies (it re-exports the macros) are in the target's deps.
         deps = os.path.dirname(self.runtime)
+        if os.path.isdir(os.path.join(deps, "deps")):
+            deps = os.path.join(deps, "deps")
         cmd = [*prefix, rustc, "--crate-name", "bench_user", "--crate-type", "lib", "--edition", "2021",
                source, "--out-dir", self.out_dir, "--emit=metadata",
                "--extern", f"quorvel_macros={macros}", "--extern", f"quorvel={self.runtime}",
