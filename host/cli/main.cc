@@ -5,6 +5,7 @@
 //                                       rustfmt when installed
 //   quorvel-expand --tokens FILE        the token trees of FILE, one per line
 //   quorvel-expand --check-parse FILE   parses and renders back every item of FILE
+//   quorvel-expand --calls FILE         each macro call's own output, with its call site
 
 #include <cstdio>
 #include <string>
@@ -23,6 +24,8 @@ int main(int argc, char** argv) {
       mode = "check-parse";
     else if (a == "--pretty")
       mode = "pretty";
+    else if (a == "--calls")
+      mode = "calls";
     else if (!a.empty() && a[0] == '-' && a != "-") {
       std::fprintf(stderr, "quorvel-expand: unknown option %s\n", argv[i]);
       return 2;
@@ -34,10 +37,11 @@ int main(int argc, char** argv) {
     }
   }
   if (!file) {
-    std::fprintf(stderr, "usage: quorvel-expand [--pretty | --tokens | --check-parse] FILE\n");
+    std::fprintf(stderr,
+                 "usage: quorvel-expand [--pretty | --tokens | --check-parse | --calls] FILE\n");
     return 2;
   }
   if (mode == "tokens") return quorvel::cli::run_tokens(file);
   if (mode == "check-parse") return quorvel::cli::run_check_parse(file);
-  return quorvel::cli::run_expand(file, mode == "pretty");
+  return quorvel::cli::run_expand(file, mode == "pretty", mode == "calls");
 }
