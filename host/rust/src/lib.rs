@@ -37,6 +37,7 @@ pub fn derive_verev_class(input: TokenStream) -> TokenStream {
     expand(0, TokenStream::new(), input)
 }
 
+#[doc = include_str!("../docs/verev_api.md")]
 #[proc_macro_attribute]
 pub fn verev_api(meta: TokenStream, input: TokenStream) -> TokenStream {
     expand(1, meta, input)

@@ -6,29 +6,32 @@
 
 #include "platform/quote/quote.h"
 #include "src/class/data_models/func.h"
+#include "src/util/local_span.h"
 
 namespace quorvel::class_ {
 
 namespace {
 
+// The function's parameter and locals are generated locals: a `config` expression stands
+// among them and still names the user's items (`config = node()` calls the user's `node`).
 const Template kRegisterRpcsFn(R"(
     #[allow(clippy::needless_update)]
-    fn __register_rpcs(object: &mut dyn ::std::any::Any) {
+    fn __register_rpcs(#object: &mut dyn ::std::any::Any) {
       use ::std::any::Any;
       use ::quorvel::register::RpcConfig;
       use ::quorvel::classes::multiplayer_api::RpcMode;
       use ::quorvel::classes::multiplayer_peer::TransferMode;
       use ::quorvel::classes::Node;
       use ::quorvel::obj::{WithBaseField, Gd};
-      let this = object.downcast_ref::<#class>().expect("bad type erasure when registering RPCs");
-      let mut gd = ::quorvel::obj::WithBaseField::to_gd(this);
-      let node = gd.upcast_mut::<Node>();
+      let #this = #object.downcast_ref::<#class>().expect("bad type erasure when registering RPCs");
+      let mut #gd = ::quorvel::obj::WithBaseField::to_gd(#this);
+      let #node = #gd.upcast_mut::<Node>();
       #(#registrations)*
     }
   )");
 
 const Template kRpcKeyArgs(R"(
-    let args = RpcConfig {
+    let #args = RpcConfig {
       #(rpc_mode: RpcMode::#rpc_mode,)*
       #(transfer_mode: TransferMode::#transfer_mode,)*
       #(call_local: #call_local,)*
@@ -37,12 +40,12 @@ const Template kRpcKeyArgs(R"(
     };
   )");
 
-const Template kRpcConfigExpr("let args = #expr;");
+const Template kRpcConfigExpr("let #args = #expr;");
 
 const Template kRpcRegistration(R"(
     {
       #config
-      args.configure_node(node, #name)
+      #args.configure_node(#node, #name)
     }
   )");
 
@@ -78,12 +81,13 @@ std::vector<QuoteValue> present(const std::optional<T>& value, F to_value) {
 
 TokenStream make_rpc_config(const RpcAttr& rpc) {
   if (const RpcAttr::ConfigExpr* config = rpc.config_expr()) {
-    return quote(kRpcConfigExpr, {{"expr", config->expr}});
+    return quote(kRpcConfigExpr, {{"args", util::local_ident("args")}, {"expr", config->expr}});
   }
   const RpcAttr::KeyArgs& args = *rpc.key_args();
   return quote(
       kRpcKeyArgs,
-      {{"rpc_mode",
+      {{"args", util::local_ident("args")},
+       {"rpc_mode",
         present(args.rpc_mode, [](RpcMode m) { return Ident::make(mode_constant(m)); })},
        {"transfer_mode", present(args.transfer_mode,
                                  [](TransferMode m) { return Ident::make(transfer_constant(m)); })},
@@ -97,7 +101,10 @@ std::optional<TokenStream> make_rpc_registration(const FuncDefinition& func) {
   if (!func.rpc_info) return std::nullopt;
   std::string name =
       func.registered_name ? *func.registered_name : func.signature_info.method_name.to_string();
-  return quote(kRpcRegistration, {{"config", make_rpc_config(*func.rpc_info)}, {"name", name}});
+  return quote(kRpcRegistration, {{"config", make_rpc_config(*func.rpc_info)},
+                                  {"args", util::local_ident("args")},
+                                  {"node", util::local_ident("node")},
+                                  {"name", name}});
 }
 
 TokenStream make_rpc_registrations_fn(const Ident& class_name,
@@ -109,7 +116,12 @@ TokenStream make_rpc_registrations_fn(const Ident& class_name,
     }
   }
   if (registrations.empty()) return {};
-  return quote(kRegisterRpcsFn, {{"class", class_name}, {"registrations", registrations}});
+  return quote(kRegisterRpcsFn, {{"object", util::local_ident("object")},
+                                 {"this", util::local_ident("this")},
+                                 {"gd", util::local_ident("gd")},
+                                 {"node", util::local_ident("node")},
+                                 {"class", class_name},
+                                 {"registrations", registrations}});
 }
 
 }  // namespace quorvel::class_

@@ -16,7 +16,9 @@ pub struct Player {
 
 // ---- the class's engine API
 
-pub fn custom_rpc() -> RpcConfig {
+// Named like a local of the generated remote-call registration: the `config` expression
+// still calls this function.
+pub fn node() -> RpcConfig {
     RpcConfig { call_local: true, channel: 7, ..RpcConfig::default() }
 }
 
@@ -87,7 +89,7 @@ impl Player {
     fn shoot(&mut self) {}
 
     #[func]
-    #[rpc(config = custom_rpc())]
+    #[rpc(config = node())]
     fn sync(&self) {}
 
     #[rpc(call_local)]
