@@ -103,7 +103,8 @@ Result<TokenStream> derive_verev_class(parse::Item item) {
     return bail_fn("#[derive(VerevClass)] is only allowed on structs",
                    name ? name->span() : Span::call_site());
   }
-  if (s->generics) {
+  // An empty `<>` declares no parameter; the compiler takes `struct S<>` as `struct S`.
+  if (s->generics && !s->generics->empty_list()) {
     return bail_fn("#[derive(VerevClass)] does not support lifetimes or generic parameters",
                    *s->generics);
   }

@@ -34,7 +34,8 @@ TokenStream make_funcs_collection_constant(const Ident& class_name, const Ident&
                                            const std::vector<parse::Attribute>& attributes) {
   Ident constant = format_funcs_collection_constant(class_name, func_name);
   std::string function = func_name.to_string();
-  std::string value = registered_name ? *registered_name : function;
+  // The engine knows a raw-named function by its name without `r#`.
+  std::string value = registered_name ? *registered_name : std::string(func_name.name());
   std::string doc =
       "The Rust function `" + function + "` is registered with Verev as `" + value + "`.";
   return quote(

@@ -21,8 +21,9 @@ namespace {
 
 using util::local_ident;
 
-// The method's own name as the engine's error reports and the diagnostic line show it.
-std::string name_text(const Ident& ident) { return ident.to_string(); }
+// A name as the engine knows it: a raw identifier without its `r#` (`r#move` is `move` to
+// scripts), as the class itself registers.
+std::string name_text(const Ident& ident) { return std::string(ident.name()); }
 
 const Template kSharedInstance("let #instance = ::quorvel::private::Storage::get(#storage);");
 const Template kMutInstance("let mut #instance = ::quorvel::private::Storage::get_mut(#storage);");
@@ -353,7 +354,7 @@ Result<TokenStream> make_method_registration(const Ident& class_name,
 
   std::vector<std::string> param_names;
   param_names.reserve(sig.param_idents.size());
-  for (const Ident& param : sig.param_idents) param_names.push_back(param.to_string());
+  for (const Ident& param : sig.param_idents) param_names.push_back(name_text(param));
 
   return quote(kMethodRegistration,
                {{"cfg_attrs", util::extract_cfg_attrs(func_definition.external_attributes)},

@@ -26,7 +26,7 @@ impl ::quorvel::obj::cap::ImplementsVerevVirtual for Player {
                     args_ptr: *const sys::GDExtensionConstTypePtr,
                     ret: sys::GDExtensionTypePtr,
                 ) {
-                    let call_ctx = ::quorvel::meta::CallContext::func("Player", "r#ready");
+                    let call_ctx = ::quorvel::meta::CallContext::func("Player", "ready");
                     let _success = ::quorvel::private::handle_ptrcall_panic(&call_ctx, ||
                         <Sig as ::quorvel::meta::PtrcallSignatureTuple>::in_ptrcall(
                             instance_ptr,

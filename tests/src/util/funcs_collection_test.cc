@@ -34,6 +34,20 @@ TEST(FuncsCollection, Names) {
   EXPECT_TRUE(constant.span().is_call_site());
 }
 
+// The constant keeps the raw name of the Rust function; its value is the engine's name.
+TEST(FuncsCollection, RawFunctionNameIsRegisteredWithoutItsPrefix) {
+  Source s("r#move");
+  TokenStream constant =
+      make_funcs_collection_constant(player(), *s.tokens()[0].ident(), std::nullopt, {});
+  EXPECT_TRUE(tokens_match(R"(
+    #[doc = "The Rust function `r#move` is registered with Verev as `move`."]
+    #[doc(hidden)]
+    #[allow(non_upper_case_globals)]
+    pub const r#move: &str = "move";
+  )",
+                           constant));
+}
+
 TEST(FuncsCollection, ConstantsOfDefinitions) {
   std::vector<FuncDefinition> defs;
   defs.push_back(definition("fn jump(&mut self) {}"));

@@ -158,6 +158,24 @@ TEST(MakeMethodRegistration, ScriptVirtualStaticFunctionFailsAtItsName) {
   EXPECT_EQ(s.pos(r.error().span()), (Pos{1, 17}));
 }
 
+// A raw identifier reaches the engine by its name: `r#move` is `move` to scripts, as a class
+// `r#Raw` registers as "Raw".
+TEST(MakeMethodRegistration, RawNamesReachTheEngineWithoutTheirPrefix) {
+  Source s("fn r#move(&self, r#in: i32) {}");
+  Result<TokenStream> r =
+      make_method_registration(Ident::make("r#Raw"), definition(s, Method{.source = ""}));
+  ASSERT_TRUE(r) << r.error().debug();
+  std::string text = r->to_string();
+  for (std::string_view piece :
+       {"StringName :: from (\"move\")", "CallContext :: func (\"Raw\" , \"move\")", "& [\"in\"]",
+        "\"Raw\" , \"move\")"}) {
+    EXPECT_NE(text.find(piece), std::string::npos) << piece << " in " << text;
+  }
+  EXPECT_EQ(text.find("\"r#"), std::string::npos) << text;
+  // The Rust side still calls the raw-named method.
+  EXPECT_NE(text.find("instance . r#move (r#in)"), std::string::npos) << text;
+}
+
 TEST(MakeCallContext, ClassAndMethodAsStrings) {
   EXPECT_TRUE(tokens_match(R"(::quorvel::meta::CallContext::func("Player", "jump"))",
                            make_call_context("Player", "jump")));

@@ -85,3 +85,8 @@ pub struct Legacy {
     #[init(default = 5)]
     pub count: i64,
 }
+
+/// An empty generic parameter list, which declares no parameter.
+#[derive(VerevClass)]
+#[class(no_init)]
+pub struct Empty<> {}
