@@ -1,10 +1,4 @@
-//! The procedural macros of the quorvel runtime for the Verev game engine.
-//!
-//! The macros themselves are written in C++ (the core, built by `build.rs`); this crate
-//! declares them to the compiler, hands each call's tokens to the core in one buffer and
-//! turns the answer back into tokens. Spans travel as small ids into a table that lives for
-//! one call: id 0 is the call site, id `n` the `n`-th span handed over. A panic of the core
-//! becomes a panic of the macro with the same message.
+#![doc = include_str!("../doc/crate.md")]
 
 extern crate proc_macro;
 
@@ -19,46 +13,55 @@ mod ffi {
 
 // The macro table, in the core's order (the index is the macro's number on the wire).
 
+#[doc = include_str!("../doc/derive_verev_class.md")]
 #[proc_macro_derive(VerevClass, attributes(class, base, hint, var, export, init))]
 pub fn derive_verev_class(input: TokenStream) -> TokenStream {
     expand(0, TokenStream::new(), input)
 }
 
+#[doc = include_str!("../doc/verev_api.md")]
 #[proc_macro_attribute]
 pub fn verev_api(meta: TokenStream, input: TokenStream) -> TokenStream {
     expand(1, meta, input)
 }
 
+#[doc = include_str!("../doc/verev_dyn.md")]
 #[proc_macro_attribute]
 pub fn verev_dyn(meta: TokenStream, input: TokenStream) -> TokenStream {
     expand(2, meta, input)
 }
 
+#[doc = include_str!("../doc/derive_verev_convert.md")]
 #[proc_macro_derive(VerevConvert, attributes(verev))]
 pub fn derive_verev_convert(input: TokenStream) -> TokenStream {
     expand(3, TokenStream::new(), input)
 }
 
+#[doc = include_str!("../doc/derive_var.md")]
 #[proc_macro_derive(Var, attributes(verev))]
 pub fn derive_var(input: TokenStream) -> TokenStream {
     expand(4, TokenStream::new(), input)
 }
 
+#[doc = include_str!("../doc/derive_export.md")]
 #[proc_macro_derive(Export, attributes(verev))]
 pub fn derive_export(input: TokenStream) -> TokenStream {
     expand(5, TokenStream::new(), input)
 }
 
+#[doc = include_str!("../doc/itest.md")]
 #[proc_macro_attribute]
 pub fn itest(meta: TokenStream, input: TokenStream) -> TokenStream {
     expand(6, meta, input)
 }
 
+#[doc = include_str!("../doc/bench.md")]
 #[proc_macro_attribute]
 pub fn bench(meta: TokenStream, input: TokenStream) -> TokenStream {
     expand(7, meta, input)
 }
 
+#[doc = include_str!("../doc/gdextension.md")]
 #[proc_macro_attribute]
 pub fn gdextension(meta: TokenStream, input: TokenStream) -> TokenStream {
     expand(8, meta, input)
