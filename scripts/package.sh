@@ -61,10 +61,10 @@ fn main() {
 RUST
 
 export CARGO_TARGET_DIR="$work/target"
-start=$(date +%s.%N)
+start=$(date +%s%N)
 (cd "$work/user" && cargo build --offline --quiet)
-end=$(date +%s.%N)
-echo "package: cold build of the packaged crate and a user crate: $(echo "$end - $start" | bc) s"
+ms=$((($(date +%s%N) - start) / 1000000))
+echo "package: cold build of the packaged crate and a user crate: $((ms / 1000)).$(printf %03d $((ms % 1000))) s"
 out="$(cd "$work/user" && cargo run --offline --quiet)"
 if [ "$out" != "hitpoints 10" ]; then
   echo "package: the user crate printed '$out', expected 'hitpoints 10'"; exit 1
