@@ -1,5 +1,6 @@
 // A typical generator template through the quasi-quoter, against the same tokens built by
-// hand, and against lexing the template alone (the part of the quoter's cost that is lexing).
+// hand, against an ad-hoc template lexed at every call, and against lexing the template
+// alone.
 
 #include <benchmark/benchmark.h>
 
@@ -18,11 +19,18 @@ constexpr const char* kAsDynTemplate = R"(
   }
 )";
 
+const Template kAsDyn(kAsDynTemplate);
+const Template kParams("fn f(#(#n: #t),*) {}");
+
 TokenStream self_ty() { return *lex_fragment("Monster", Span{3}); }
 TokenStream dyn_ty() { return *lex_fragment("dyn Health", Span{4}); }
 
 TokenStream as_dyn_quoted(const TokenStream& self, const TokenStream& dyn) {
-  return quote(kAsDynTemplate, {{"dyn", dyn}, {"self", self}});
+  return quote(kAsDyn, {{"dyn", dyn}, {"self", self}});
+}
+
+TokenStream as_dyn_quoted_ad_hoc(const TokenStream& self, const TokenStream& dyn) {
+  return quote_text(kAsDynTemplate, {{"dyn", dyn}, {"self", self}});
 }
 
 // The same tokens, pushed one by one as a generator without templates would.
@@ -76,6 +84,12 @@ void BM_QuoteTemplate(benchmark::State& state) {
 }
 BENCHMARK(BM_QuoteTemplate);
 
+void BM_QuoteAdHocText(benchmark::State& state) {
+  TokenStream self = self_ty(), dyn = dyn_ty();
+  for (auto _ : state) benchmark::DoNotOptimize(as_dyn_quoted_ad_hoc(self, dyn));
+}
+BENCHMARK(BM_QuoteAdHocText);
+
 void BM_HandBuilt(benchmark::State& state) {
   TokenStream self = self_ty(), dyn = dyn_ty();
   for (auto _ : state) benchmark::DoNotOptimize(as_dyn_by_hand(self, dyn));
@@ -96,7 +110,7 @@ void BM_QuoteRepetition(benchmark::State& state) {
     types.push_back(*lex_fragment("Gd<Node>"));
   }
   for (auto _ : state) {
-    benchmark::DoNotOptimize(quote("fn f(#(#n: #t),*) {}", {{"n", names}, {"t", types}}));
+    benchmark::DoNotOptimize(quote(kParams, {{"n", names}, {"t", types}}));
   }
 }
 BENCHMARK(BM_QuoteRepetition);

@@ -6,9 +6,9 @@
 #include "platform/tokens/result.h"
 #include "platform/tokens/token.h"
 
-namespace quorvel {
+namespace quorvel::bench {
 
 // Takes over the parsed item; returns the generated tokens or the failure to report.
 Result<TokenStream> attribute_bench(parse::Item item);
 
-}  // namespace quorvel
+}  // namespace quorvel::bench

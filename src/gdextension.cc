@@ -11,10 +11,10 @@
 #include "platform/quote/quote.h"
 #include "src/util/error.h"
 #include "src/util/ident.h"
+#include "src/util/impl_checks.h"
 #include "src/util/kv_parser.h"
-#include "src/util/mod.h"
 
-namespace quorvel {
+namespace quorvel::gdextension {
 
 namespace {
 
@@ -54,8 +54,7 @@ Literal loader_script_literal() {
   return Literal::from_text("r#\"" + std::string(kLoaderScript) + "\"#");
 }
 
-TokenStream make_emscripten_preregistration() {
-  return quote(R"(
+const Template kEmscriptenPreregistration(R"(
     #[cfg(target_os = "emscripten")]
     fn emscripten_preregistration() {
       let script = std::ffi::CString::new(concat!(
@@ -64,14 +63,15 @@ TokenStream make_emscripten_preregistration() {
       extern "C" { fn emscripten_run_script(script: *const std::ffi::c_char); }
       unsafe { emscripten_run_script(script.as_ptr()); }
     }
-  )",
-               {{"script", loader_script_literal()}});
+  )");
+
+TokenStream make_emscripten_preregistration() {
+  return quote(kEmscriptenPreregistration, {{"script", loader_script_literal()}});
 }
 
 // The entry function, and a check by the compiler that it fits the engine's function-pointer
 // type.
-TokenStream make_entry_function(const Ident& entry, const parse::Type& extension) {
-  return quote(R"(
+const Template kEntryFunction(R"(
     #[no_mangle]
     unsafe extern "C" fn #entry(
       get_proc_address: ::quorvel::sys::GDExtensionInterfaceGetProcAddress,
@@ -89,11 +89,16 @@ TokenStream make_entry_function(const Ident& entry, const parse::Type& extension
 
     #[cfg(target_os = "linux")]
     ::quorvel::sys::register_hot_reload_workaround!();
-  )",
-               {{"entry", entry}, {"extension", extension}});
+  )");
+
+TokenStream make_entry_function(const Ident& entry, const parse::Type& extension) {
+  return quote(kEntryFunction, {{"entry", entry}, {"extension", extension}});
 }
 
 }  // namespace
+
+const Template kEntryPointDeprecated(
+    "::quorvel::__deprecated::emit_deprecated_warning!(gdextension_entry_point);");
 
 Result<TokenStream> attribute_gdextension(parse::Item item) {
   parse::Impl* impl = item.as_impl();
@@ -124,8 +129,7 @@ Result<TokenStream> attribute_gdextension(parse::Item item) {
 
   TokenStream out;
   if (entry_point) {
-    out.extend(
-        quote("::quorvel::__deprecated::emit_deprecated_warning!(gdextension_entry_point);"));
+    out.extend(quote(kEntryPointDeprecated));
   }
   out.extend(impl->to_tokens());
   out.extend(make_emscripten_preregistration());
@@ -133,4 +137,4 @@ Result<TokenStream> attribute_gdextension(parse::Item item) {
   return out;
 }
 
-}  // namespace quorvel
+}  // namespace quorvel::gdextension

@@ -7,9 +7,9 @@
 #include "platform/tokens/result.h"
 #include "platform/tokens/token.h"
 
-namespace quorvel {
+namespace quorvel::gdextension {
 
 // Takes over the parsed item; returns the generated tokens or the failure to report.
 Result<TokenStream> attribute_gdextension(parse::Item item);
 
-}  // namespace quorvel
+}  // namespace quorvel::gdextension

@@ -7,11 +7,11 @@
 #include "platform/quote/quote.h"
 #include "src/util/error.h"
 #include "src/util/kv_parser.h"
-#include "src/util/mod.h"
+#include "src/util/paths.h"
 
-namespace quorvel {
+namespace quorvel::itest {
 
-namespace itest {
+namespace {
 
 Failure bad_signature(const parse::Function& f) {
   std::string name(f.name().to_string());
@@ -20,28 +20,41 @@ Failure bad_signature(const parse::Function& f) {
                        f);
 }
 
-}  // namespace itest
-
-namespace {
+const Template kUnusedContextParam("__unused_context: &crate::framework::TestContext");
 
 // The parameter list of the emitted function: the user's context parameter as written,
 // or an unused one.
 Result<TokenStream> make_context_param(const parse::Function& f) {
-  if (f.sig.params.empty()) return quote("__unused_context: &crate::framework::TestContext");
+  if (f.sig.params.empty()) return quote(kUnusedContextParam);
   const parse::FnTypedParam* param = f.sig.params.front().typed();
   if (!param || !util::path_ends_with(param->ty.tokens, "TestContext")) {
-    return itest::bad_signature(f);
+    return bad_signature(f);
   }
   return param->to_tokens();
 }
 
 }  // namespace
 
+const Template kEmptyBody("{}");
+
+const Template kItest(R"(
+    pub fn #name(#param) { #body }
+
+    ::quorvel::sys::plugin_add!(__VEREV_ITEST in crate::framework; crate::framework::RustTestCase {
+      name: #name_text,
+      skipped: #skipped,
+      focused: #focused,
+      file: std::file!(),
+      line: std::line!(),
+      function: #name,
+    });
+  )");
+
 Result<TokenStream> attribute_itest(parse::Item item) {
   const parse::Function* f = item.as_function();
   if (!f) return util::bail_fn("#[itest] can only be applied to functions", item);
   if (f->sig.generics || f->sig.params.size() > 1 || f->sig.return_type || f->sig.where_clause) {
-    return itest::bad_signature(*f);
+    return bad_signature(*f);
   }
 
   TRY(util::KvParser parser, util::KvParser::parse_required(f->attributes, "itest", f->name()));
@@ -54,25 +67,13 @@ Result<TokenStream> attribute_itest(parse::Item item) {
   TRY(TokenStream param, make_context_param(*f));
 
   const Ident& name = f->name();
-  TokenStream body = f->body ? TokenStream{*f->body} : quote("{}");
-  return quote(R"(
-    pub fn #name(#param) { #body }
-
-    ::quorvel::sys::plugin_add!(__VEREV_ITEST in crate::framework; crate::framework::RustTestCase {
-      name: #name_text,
-      skipped: #skipped,
-      focused: #focused,
-      file: std::file!(),
-      line: std::line!(),
-      function: #name,
-    });
-  )",
-               {{"name", name},
-                {"param", param},
-                {"body", body},
-                {"name_text", name.to_string()},
-                {"skipped", skipped},
-                {"focused", focused}});
+  TokenStream body = f->body ? TokenStream{*f->body} : quote(kEmptyBody);
+  return quote(kItest, {{"name", name},
+                        {"param", param},
+                        {"body", body},
+                        {"name_text", name.to_string()},
+                        {"skipped", skipped},
+                        {"focused", focused}});
 }
 
-}  // namespace quorvel
+}  // namespace quorvel::itest

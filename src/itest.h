@@ -6,9 +6,9 @@
 #include "platform/tokens/result.h"
 #include "platform/tokens/token.h"
 
-namespace quorvel {
+namespace quorvel::itest {
 
 // Takes over the parsed item; returns the generated tokens or the failure to report.
 Result<TokenStream> attribute_itest(parse::Item item);
 
-}  // namespace quorvel
+}  // namespace quorvel::itest

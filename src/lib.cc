@@ -43,41 +43,40 @@ TokenStream run_macro(MacroId id, const TokenStream& args, const TokenStream& it
 // ---- Entry points -------------------------------------------------------------------------
 
 TokenStream derive_verev_class(const TokenStream& input) {
-  return translate(input, derive_verev_class::derive_verev_class);
+  return translate(input, class_::derive_verev_class);
 }
 
 TokenStream verev_api(const TokenStream& meta, const TokenStream& input) {
-  return translate(
-      input, [&meta](parse::Item item) { return attribute_verev_api(meta, std::move(item)); });
+  return translate(input, [&meta](parse::Item item) {
+    return class_::attribute_verev_api(meta, std::move(item));
+  });
 }
 
 // The arguments of `#[verev_dyn]` are not read.
 TokenStream verev_dyn(const TokenStream&, const TokenStream& input) {
-  return translate(input, attribute_verev_dyn);
+  return translate(input, class_::attribute_verev_dyn);
 }
 
 TokenStream derive_verev_convert(const TokenStream& input) {
-  return translate(input, derive_verev_convert::derive_verev_convert);
+  return translate(input, derive::derive_verev_convert);
 }
 
-TokenStream derive_var(const TokenStream& input) {
-  return translate(input, derive_var::derive_var);
-}
+TokenStream derive_var(const TokenStream& input) { return translate(input, derive::derive_var); }
 
 TokenStream derive_export(const TokenStream& input) {
-  return translate(input, derive_export::derive_export);
+  return translate(input, derive::derive_export);
 }
 
 TokenStream itest(const TokenStream& meta, const TokenStream& input) {
-  return translate_meta("itest", meta, input, attribute_itest);
+  return translate_meta("itest", meta, input, itest::attribute_itest);
 }
 
 TokenStream bench(const TokenStream& meta, const TokenStream& input) {
-  return translate_meta("bench", meta, input, attribute_bench);
+  return translate_meta("bench", meta, input, bench::attribute_bench);
 }
 
 TokenStream gdextension(const TokenStream& meta, const TokenStream& input) {
-  return translate_meta("gdextension", meta, input, attribute_gdextension);
+  return translate_meta("gdextension", meta, input, gdextension::attribute_gdextension);
 }
 
 // ---- Dispatch -----------------------------------------------------------------------------

@@ -1,5 +1,28 @@
 #pragma once
 
+// Layout of src/. Calls go from the front end down to the workers and from the workers down
+// to util/; never sideways between workers.
+//
+//   lib.{h,cc}         the front end: the macro table, the entry points, the dispatch
+//                      (`quorvel::lib`)
+//   gdextension, itest, bench
+//                      one worker per file at the root, each in the namespace of its name
+//                      (`quorvel::gdextension`, `quorvel::itest`, `quorvel::bench`)
+//   class/**           the class derive and the impl-block attributes, with their data
+//                      models in class/data_models/ (`quorvel::class_`)
+//   derive/**          the conversion derives, data models in derive/data_models/
+//                      (`quorvel::derive`)
+//   util/              shared by the workers (`quorvel::util`), a file per concept:
+//                      error (failures at tokens), ident (identifiers, C strings, class name),
+//                      kv_parser and list_parser (the attribute grammar), signatures,
+//                      impl_checks, paths (token and path comparisons), cfg_attrs,
+//                      registration (the plugin registration statement)
+//
+// One namespace per folder, the root's workers aside; a file's private helpers sit in an
+// unnamed namespace. A worker's entry function (`attribute_itest`, `derive_var`) takes the
+// parsed item and returns `Result<TokenStream>`; generators build tokens with the
+// quasi-quoter's templates (platform/quote/quote.h).
+
 // The surface that the host compiler sees: the table of the nine macros, one entry point
 // per macro, and the dispatch through which every call passes. An entry point parses the
 // item as exactly one item, hands it to the macro's worker and returns the worker's

@@ -5,7 +5,7 @@
 #include "src/class/derive_verev_class.h"
 #include "src/class/verev_api.h"
 
-namespace quorvel {
+namespace quorvel::class_ {
 
 namespace {
 
@@ -15,7 +15,7 @@ Failure not_available(std::string_view macro) {
 
 }  // namespace
 
-Result<TokenStream> derive_verev_class::derive_verev_class(parse::Item) {
+Result<TokenStream> derive_verev_class(parse::Item) {
   return not_available("#[derive(VerevClass)]");
 }
 
@@ -23,4 +23,4 @@ Result<TokenStream> attribute_verev_api(TokenStream, parse::Item) {
   return not_available("#[verev_api]");
 }
 
-}  // namespace quorvel
+}  // namespace quorvel::class_

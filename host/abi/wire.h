@@ -12,7 +12,11 @@
 //           | GROUP     u8 delimiter (0 parenthesis, 1 brace, 2 bracket, 3 none)
 //                       span open, span close, span whole, tree* END
 //   text    = u32 length, that many bytes of UTF-8
-//   span    = u32 id: an index into the host's span table, 0 for the macro call site
+//   span    = u32 id: bit 31 set marks a mixed-site span, the other bits are an index into
+//             the host's span table, 0 for the macro call site. So 0 is the call site, n the
+//             host's span n, 1 << 31 the mixed-site span (`Span::mixed_site()`), and
+//             (1 << 31) | n the mixed-site span located at span n
+//             (`Span::mixed_site().located_at(n)`). Hosts hand in ids below 1 << 31.
 //   output  = u8 OK stream | u8 PANIC text
 //
 // Tags: END 0, IDENT 1, RAW_IDENT 2, PUNCT 3, LITERAL 4, GROUP 5. Output spans are ids the

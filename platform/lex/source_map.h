@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -15,7 +16,8 @@ struct SourcePos {
 };
 
 // The expander's span table: span id -> source position. Id 0 is the macro call site,
-// whose position the expander sets for each macro call it runs.
+// whose position the expander sets for each macro call it runs. A mixed-site span is at
+// the position of the span it is located at (the call site for `Span::mixed_site()`).
 class SourceMap {
  public:
   SourceMap() : positions_(1) {}
@@ -24,7 +26,8 @@ class SourceMap {
     return Span{static_cast<uint32_t>(positions_.size() - 1)};
   }
   SourcePos pos(Span span) const {
-    return span.id < positions_.size() ? positions_[span.id] : SourcePos{};
+    uint32_t at = span.location().id;
+    return at < positions_.size() ? positions_[at] : SourcePos{};
   }
   void set_call_site(SourcePos pos) { positions_[0] = pos; }
   size_t size() const { return positions_.size(); }

@@ -28,249 +28,342 @@ Mark mark_at(const TokenStream& s, size_t i) {
   return Mark::None;
 }
 
+// Constant-initialised, so that templates of every translation unit may register during
+// dynamic initialisation in any order. Written only then; read by `Template::first`.
+constinit const Template* g_first_template = nullptr;
+
 }  // namespace
 
-// Expands one template. A variable's current value is the value given, or inside a
-// repetition the element of the current round for each list the repetition walks.
-class QuoteExpander {
- public:
-  using Trees = TokenStream::Trees;
-  using Values = std::vector<const QuoteValue*>;
+// ---- The compiled form ----------------------------------------------------------------------
 
-  QuoteExpander(Span span, std::initializer_list<QuoteVar> vars) : span_(span) {
-    names_.reserve(vars.size());
-    for (const QuoteVar& var : vars) {
-      for (std::string_view seen : names_) {
-        if (seen == var.name) fail("variable `" + std::string(var.name) + "` is given twice");
-      }
-      names_.push_back(var.name);
-      top_.push_back(&var.value);
-    }
-    used_.assign(names_.size(), false);
-  }
+// One level of a template (the whole template, a group's contents or a repetition's body)
+// as pieces: template trees to copy, variables, groups holding something to expand, and
+// repetitions. Variables are slots, numbered in the order the template first names them.
+struct CompiledTemplate {
+  struct Piece {
+    enum class Kind : uint8_t { Tree, Variable, Group, Repetition };
+    Kind kind = Kind::Tree;
+    // A template punctuation right before an interpolation is joint because `#` follows it
+    // in the template; it is joint in the output only when punctuation follows it there.
+    bool settle = false;
+    uint32_t slot = 0;               // Variable
+    TokenTree tree = Punct('#');     // Tree; Group: the group, for its delimiter and spans
+    std::vector<Piece> body;         // Group: its contents; Repetition: the body
+    std::optional<Punct> separator;  // Repetition
+    std::vector<uint32_t> walks;     // Repetition: every slot named in the body, once
+    TokenStream body_tokens;         // Repetition: the body as written, for messages
+  };
 
-  TokenStream run(std::string_view tmpl) {
-    Result<TokenStream> lexed = lex_fragment(tmpl, span_);
+  TokenStream lexed;
+  bool plain = true;  // no `#` to expand anywhere: the output is `lexed` itself
+  std::vector<Piece> pieces;
+  std::vector<std::string> names;  // by slot
+
+  static CompiledTemplate compile(std::string_view text) {
+    Result<TokenStream> lexed = lex_fragment(text);
     if (!lexed.ok()) {
       fail("the template does not lex: " + lexed.error().entries().front().message);
     }
-    std::optional<Trees> out = expand(*lexed, top_, 0);
-    for (size_t k = 0; k < names_.size(); ++k) {
-      if (!used_[k]) fail("variable `" + std::string(names_[k]) + "` is not used by the template");
-    }
-    if (!out) return std::move(lexed).value();
-    return TokenStream(std::move(*out));
+    CompiledTemplate t;
+    t.lexed = std::move(lexed).value();
+    std::vector<uint32_t> named;
+    t.pieces = t.level(t.lexed, 0, named);
+    return t;
   }
 
  private:
-  // The expansion of one level of the template, or nullopt when neither the level nor
-  // anything nested in it holds a `#` to expand, so that the caller keeps the lexed trees.
-  std::optional<Trees> expand(const TokenStream& tmpl, const Values& values, int depth) {
+  uint32_t slot_of(const Ident& name) {
+    for (uint32_t k = 0; k < names.size(); ++k) {
+      if (names[k] == name.name()) return k;
+    }
+    names.emplace_back(name.name());
+    return static_cast<uint32_t>(names.size() - 1);
+  }
+
+  // The pieces of `s`; adds the slots it names to `named` (each once).
+  std::vector<Piece> level(const TokenStream& s, int depth, std::vector<uint32_t>& named) {
     if (depth > kMaxTemplateDepth) fail("the template nests too deeply");
-    Level level(tmpl);
-    const size_t n = tmpl.size();
+    auto note = [&named](uint32_t slot) {
+      for (uint32_t k : named) {
+        if (k == slot) return;
+      }
+      named.push_back(slot);
+    };
+    auto settle_previous = [](std::vector<Piece>& out) {
+      if (out.empty() || out.back().kind != Piece::Kind::Tree) return;
+      const Punct* p = out.back().tree.punct();
+      if (p && p->is_joint()) out.back().settle = true;
+    };
+
+    std::vector<Piece> out;
+    out.reserve(s.size());
     size_t i = 0;
-    while (i < n) {
-      const TokenTree& t = tmpl[i];
-      switch (mark_at(tmpl, i)) {
+    while (i < s.size()) {
+      Piece piece;
+      switch (mark_at(s, i)) {
         case Mark::Escape:  // `##`: one `#`, whatever follows
-          level.start(i);
-          level.push(tmpl[i + 1]);
+          plain = false;
+          piece.tree = s[i + 1];
+          out.push_back(std::move(piece));
           i += 2;
           continue;
-        case Mark::Variable: {
-          const Ident& name = *tmpl[i + 1].ident();
-          level.start(i);
-          level.begin_interpolation();
-          emit(level, *values[lookup(name)], name);
+        case Mark::Variable:
+          plain = false;
+          settle_previous(out);
+          piece.kind = Piece::Kind::Variable;
+          piece.slot = slot_of(*s[i + 1].ident());
+          note(piece.slot);
+          out.push_back(std::move(piece));
           i += 2;
           continue;
-        }
         case Mark::Repetition:
-          level.start(i);
-          level.begin_interpolation();
-          i = repeat(level, tmpl, i, values, depth);
+          plain = false;
+          settle_previous(out);
+          i = repetition(s, i, depth, piece);
+          for (uint32_t k : piece.walks) note(k);
+          out.push_back(std::move(piece));
           continue;
         case Mark::None:
           break;
       }
-      if (const Group* g = t.group()) {
-        std::optional<Trees> inner = expand(g->stream(), values, depth + 1);
-        if (inner) {
-          level.start(i);
-          level.push(Group(g->delimiter(), TokenStream(std::move(*inner)), g->span_open(),
-                           g->span_close(), g->span()));
-        } else {
-          level.keep(t);
+      if (const Group* g = s[i].group()) {
+        bool was_plain = plain;
+        plain = true;
+        std::vector<Piece> inner = level(g->stream(), depth + 1, named);
+        if (!plain) {
+          piece.kind = Piece::Kind::Group;
+          piece.body = std::move(inner);
         }
-      } else {
-        level.keep(t);
+        plain = plain && was_plain;
       }
+      if (piece.kind == Piece::Kind::Tree || piece.kind == Piece::Kind::Group) piece.tree = s[i];
+      out.push_back(std::move(piece));
       ++i;
     }
-    return level.finish();
+    return out;
   }
 
-  // The output of one level, built only once the first `#` shows up. A template punctuation
-  // right before an interpolation is joint because `#` follows it in the template; it is
-  // joint in the output only when punctuation follows it there.
-  class Level {
-   public:
-    explicit Level(const TokenStream& tmpl) : tmpl_(tmpl) {}
+  // `#(body)*` or `#(body) sep *` at `s[at]`; returns the index after it.
+  size_t repetition(const TokenStream& s, size_t at, int depth, Piece& piece) {
+    piece.kind = Piece::Kind::Repetition;
+    piece.body_tokens = s[at + 1].group()->stream();
+    size_t after = at + 2;
+    if (after < s.size() && s[after].is_punct('*')) {
+      after += 1;
+    } else if (after + 1 < s.size() && s[after].is_punct() && s[after + 1].is_punct('*')) {
+      const Punct* p = s[after].punct();
+      piece.separator = Punct(p->ch(), Spacing::Alone, p->span());
+      after += 2;
+    } else {
+      fail("`#(...)` must be followed by `*` or by a separator and `*`");
+    }
+    piece.body = level(piece.body_tokens, depth + 1, piece.walks);
+    if (piece.walks.empty()) {
+      fail("the repetition `#(" + piece.body_tokens.to_string() + ")` names no list");
+    }
+    return after;
+  }
+};
 
-    void start(size_t i) {
-      if (started_) return;
-      started_ = true;
-      out_.reserve(tmpl_.size() + 8);
-      out_.assign(tmpl_.begin(), tmpl_.begin() + static_cast<std::ptrdiff_t>(i));
-      last_from_template_ = i > 0 && tmpl_[i - 1].is_punct();
-    }
-    // A template tree after nothing was expanded yet is copied only when needed.
-    void keep(const TokenTree& t) {
-      if (!started_) return;
-      push(t);
-      last_from_template_ = t.is_punct();
-    }
-    void push(TokenTree t) {
-      if (respace_) settle(t.is_punct());
-      out_.push_back(std::move(t));
-      last_from_template_ = false;
-    }
-    void begin_interpolation() {
-      if (respace_ || !last_from_template_) return;
-      const Punct* p = out_.back().punct();
-      if (p && p->is_joint()) respace_ = out_.size();
-    }
-    std::optional<Trees> finish() {
-      if (!started_) return std::nullopt;
-      if (respace_) settle(false);
-      return std::move(out_);
-    }
+// ---- Expansion ------------------------------------------------------------------------------
 
-   private:
-    void settle(bool joint) {
-      TokenTree& t = out_[respace_ - 1];
-      const Punct* p = t.punct();
-      t = Punct(p->ch(), joint ? Spacing::Joint : Spacing::Alone, p->span());
-      respace_ = 0;
+namespace {
+
+using Piece = CompiledTemplate::Piece;
+using Trees = TokenStream::Trees;
+using Values = std::vector<const QuoteValue*>;
+
+// The output of one level. `pending` is 1 + the index of a punctuation whose spacing the
+// next tree decides, 0 for none.
+struct Out {
+  Trees trees;
+  size_t pending = 0;
+
+  void push(TokenTree t) {
+    if (pending) settle(t.is_punct());
+    trees.push_back(std::move(t));
+  }
+  void settle(bool joint) {
+    TokenTree& t = trees[pending - 1];
+    const Punct* p = t.punct();
+    t = Punct(p->ch(), joint ? Spacing::Joint : Spacing::Alone, p->span());
+    pending = 0;
+  }
+};
+
+}  // namespace
+
+class QuoteExpander {
+ public:
+  QuoteExpander(const CompiledTemplate& tmpl, Span span, std::initializer_list<QuoteVar> vars)
+      : tmpl_(tmpl), span_(span), respan_(!span.is_call_site()) {
+    values_.assign(tmpl.names.size(), nullptr);
+    for (const QuoteVar& var : vars) {
+      size_t k = 0;
+      while (k < tmpl.names.size() && tmpl.names[k] != var.name) ++k;
+      if (k == tmpl.names.size()) {
+        for (const QuoteVar& other : vars) {
+          if (&other != &var && other.name == var.name) {
+            fail("variable `" + std::string(var.name) + "` is given twice");
+          }
+        }
+        fail("variable `" + std::string(var.name) + "` is not used by the template");
+      }
+      if (values_[k]) fail("variable `" + std::string(var.name) + "` is given twice");
+      values_[k] = &var.value;
     }
+    for (size_t k = 0; k < values_.size(); ++k) {
+      if (!values_[k]) fail("the template names `#" + tmpl.names[k] + "`, which is no variable");
+    }
+  }
 
-    const TokenStream& tmpl_;
-    Trees out_;
-    bool started_ = false;
-    bool last_from_template_ = false;
-    size_t respace_ = 0;  // 1 + index of the punctuation to settle, 0 for none
-  };
+  TokenStream run() {
+    if (tmpl_.plain) return respan_ ? tmpl_.lexed.with_span(span_) : tmpl_.lexed;
+    Out out;
+    out.trees.reserve(tmpl_.lexed.size() + 8);
+    expand(tmpl_.pieces, values_, out);
+    if (out.pending) out.settle(false);
+    return TokenStream(std::move(out.trees));
+  }
 
-  size_t lookup(const Ident& name) {
-    for (size_t k = 0; k < names_.size(); ++k) {
-      if (names_[k] == name.name()) {
-        used_[k] = true;
-        return k;
+ private:
+  void expand(const std::vector<Piece>& pieces, const Values& values, Out& out) {
+    for (const Piece& piece : pieces) {
+      switch (piece.kind) {
+        case Piece::Kind::Tree:
+          out.push(respan_ ? respanned(piece.tree) : piece.tree);
+          if (piece.settle) out.pending = out.trees.size();
+          break;
+        case Piece::Kind::Variable:
+          emit(*values[piece.slot], piece.slot, out);
+          break;
+        case Piece::Kind::Group: {
+          const Group& g = *piece.tree.group();
+          Out inner;
+          expand(piece.body, values, inner);
+          if (inner.pending) inner.settle(false);
+          Span open = respan_ ? span_ : g.span_open();
+          Span close = respan_ ? span_ : g.span_close();
+          Span whole = respan_ ? span_ : g.span();
+          out.push(Group(g.delimiter(), TokenStream(std::move(inner.trees)), open, close, whole));
+          break;
+        }
+        case Piece::Kind::Repetition:
+          repeat(piece, values, out);
+          break;
       }
     }
-    fail("the template names `#" + std::string(name.name()) + "`, which is no variable");
   }
 
-  void emit(Level& level, const QuoteValue& value, const Ident& name) {
+  TokenTree respanned(const TokenTree& t) const {
+    if (const Group* g = t.group()) {
+      return Group(g->delimiter(), g->stream().with_span(span_), span_, span_, span_);
+    }
+    TokenTree copy = t;
+    copy.set_span(span_);
+    return copy;
+  }
+
+  void emit(const QuoteValue& value, uint32_t slot, Out& out) {
     switch (value.v_.index()) {
       case 0:
         return;
       case 1: {
         TokenTree t = std::get<TokenTree>(value.v_);
         if (value.fresh_) t.set_span(span_);
-        level.push(std::move(t));
+        out.push(std::move(t));
         return;
       }
       case 2:
-        for (const TokenTree& t : std::get<TokenStream>(value.v_)) level.push(t);
+        for (const TokenTree& t : std::get<TokenStream>(value.v_)) out.push(t);
         return;
       default:
-        fail("variable `" + std::string(name.name()) +
+        fail("variable `" + tmpl_.names[slot] +
              "` is a list; use it inside a repetition `#(...)*`");
     }
   }
 
-  // `#(body)*` or `#(body) sep *` at `tmpl[at]`; returns the index after it.
-  size_t repeat(Level& level, const TokenStream& tmpl, size_t at, const Values& values, int depth) {
-    const TokenStream& body = tmpl[at + 1].group()->stream();
-    size_t after = at + 2;
-    std::optional<Punct> separator;
-    if (after < tmpl.size() && tmpl[after].is_punct('*')) {
-      after += 1;
-    } else if (after + 1 < tmpl.size() && tmpl[after].is_punct() && tmpl[after + 1].is_punct('*')) {
-      const Punct* p = tmpl[after].punct();
-      separator = Punct(p->ch(), Spacing::Alone, p->span());
-      after += 2;
-    } else {
-      fail("`#(...)` must be followed by `*` or by a separator and `*`");
-    }
-
+  void repeat(const Piece& piece, const Values& values, Out& out) {
     // The lists this repetition walks: every list variable named anywhere in its body.
-    std::vector<size_t> walked;
+    std::vector<uint32_t> walked;
     size_t rounds = 0;
-    for (size_t k : names_in(body)) {
+    for (uint32_t k : piece.walks) {
       const auto* list = std::get_if<QuoteValue::List>(&values[k]->v_);
       if (!list) continue;
       if (!walked.empty() && list->size() != rounds) {
-        fail("the lists of one repetition differ in length: `" + std::string(names_[walked[0]]) +
-             "` has " + std::to_string(rounds) + " elements, `" + std::string(names_[k]) +
-             "` has " + std::to_string(list->size()));
+        fail("the lists of one repetition differ in length: `" + tmpl_.names[walked[0]] + "` has " +
+             std::to_string(rounds) + " elements, `" + tmpl_.names[k] + "` has " +
+             std::to_string(list->size()));
       }
       rounds = list->size();
       walked.push_back(k);
     }
-    if (walked.empty()) fail("the repetition `#(" + body.to_string() + ")` names no list");
+    if (walked.empty()) {
+      fail("the repetition `#(" + piece.body_tokens.to_string() + ")` names no list");
+    }
 
     Values round = values;
     for (size_t r = 0; r < rounds; ++r) {
-      if (r > 0 && separator) level.push(*separator);
-      for (size_t k : walked) round[k] = &std::get<QuoteValue::List>(values[k]->v_)[r];
-      if (std::optional<Trees> out = expand(body, round, depth + 1)) {
-        for (TokenTree& t : *out) level.push(std::move(t));
-      } else {
-        for (const TokenTree& t : body) level.push(t);
+      if (r > 0 && piece.separator) {
+        out.push(respan_ ? Punct(piece.separator->ch(), Spacing::Alone, span_) : *piece.separator);
       }
+      for (uint32_t k : walked) round[k] = &std::get<QuoteValue::List>(values[k]->v_)[r];
+      size_t start = out.trees.size();
+      expand(piece.body, round, out);
+      // A punctuation the body leaves pending ends the round: nothing follows it there.
+      if (out.pending > start) out.settle(false);
     }
-    return after;
   }
 
-  // The variables named in a template part, nested groups and repetitions included, each once.
-  std::vector<size_t> names_in(const TokenStream& part) {
-    std::vector<size_t> found;
-    std::vector<const TokenStream*> work{&part};  // walked in order, level by level
-    for (size_t w = 0; w < work.size(); ++w) {
-      const TokenStream& s = *work[w];
-      for (size_t i = 0; i < s.size(); ++i) {
-        Mark mark = mark_at(s, i);
-        if (mark == Mark::Variable) {
-          size_t k = lookup(*s[i + 1].ident());
-          bool seen = false;
-          for (size_t f : found) seen = seen || f == k;
-          if (!seen) found.push_back(k);
-        }
-        if (mark == Mark::Escape || mark == Mark::Variable) {
-          ++i;
-          continue;
-        }
-        if (const Group* g = s[i].group()) work.push_back(&g->stream());
-      }
-    }
-    return found;
-  }
-
+  const CompiledTemplate& tmpl_;
   Span span_;
-  std::vector<std::string_view> names_;
-  Values top_;
-  std::vector<bool> used_;
+  bool respan_;
+  Values values_;
 };
 
-TokenStream quote(std::string_view tmpl, std::initializer_list<QuoteVar> vars) {
-  return QuoteExpander(Span::call_site(), vars).run(tmpl);
+// ---- Templates ------------------------------------------------------------------------------
+
+Template::Template(std::string_view text) : text_(text), next_(g_first_template) {
+  g_first_template = this;
 }
 
-TokenStream quote_spanned(Span span, std::string_view tmpl, std::initializer_list<QuoteVar> vars) {
-  return QuoteExpander(span, vars).run(tmpl);
+Template::~Template() = default;
+
+const Template* Template::first() { return g_first_template; }
+
+const CompiledTemplate& Template::compiled() const {
+  // A fault is kept as its message, so that every use reports it; no exception passes
+  // through `call_once`.
+  std::call_once(once_, [this] {
+    try {
+      compiled_ = std::make_unique<const CompiledTemplate>(CompiledTemplate::compile(text_));
+    } catch (const Panic& p) {
+      fault_ = p.what();
+    }
+  });
+  if (!compiled_) throw Panic(fault_);
+  return *compiled_;
+}
+
+void Template::check() const { compiled(); }
+
+TokenStream quote(const Template& tmpl, std::initializer_list<QuoteVar> vars) {
+  return QuoteExpander(tmpl.compiled(), Span::call_site(), vars).run();
+}
+
+TokenStream quote_spanned(Span span, const Template& tmpl, std::initializer_list<QuoteVar> vars) {
+  return QuoteExpander(tmpl.compiled(), span, vars).run();
+}
+
+TokenStream quote_text(std::string_view text, std::initializer_list<QuoteVar> vars) {
+  CompiledTemplate tmpl = CompiledTemplate::compile(text);
+  return QuoteExpander(tmpl, Span::call_site(), vars).run();
+}
+
+TokenStream quote_text_spanned(Span span, std::string_view text,
+                               std::initializer_list<QuoteVar> vars) {
+  CompiledTemplate tmpl = CompiledTemplate::compile(text);
+  return QuoteExpander(tmpl, span, vars).run();
 }
 
 }  // namespace quorvel

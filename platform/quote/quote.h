@@ -2,14 +2,25 @@
 
 // The quasi-quoter: token streams written as templates that read like the Rust they produce.
 //
-// Interpolation. `#name` in a template stands for the variable `name`:
+// Templates. A generator's template is a `Template` object at namespace scope, written next
+// to the generator; `quote` fills it in:
 //
-//   quote(R"(
+//   const Template kAsDyn(R"(
 //     impl ::quorvel::obj::AsDyn<#dyn> for #self {
 //       fn dyn_upcast(&self) -> &(#dyn + 'static) { self }
 //     }
-//   )", {{"dyn", dyn_ty}, {"self", self_ty}});
+//   )");
 //
+//   TokenStream make_as_dyn(const TokenStream& dyn_ty, const parse::Type& self_ty) {
+//     return quote(kAsDyn, {{"dyn", dyn_ty}, {"self", self_ty}});
+//   }
+//
+// A template is lexed and checked once, on its first use (thread-safe); a call only
+// substitutes. Each template registers itself at program start, and a unit test checks every
+// one of them, so a broken template fails the tests rather than a user's build. `quote_text`
+// takes the template as text and lexes it at every call: for tests and tools only.
+//
+// Interpolation. `#name` in a template stands for the variable `name`.
 // What a value becomes (QuoteValue converts implicitly from each):
 //   Ident, Punct, Literal, Group, TokenTree    the token itself, with its own span
 //   TokenStream                               its tokens, spliced in as they are
@@ -20,27 +31,28 @@
 //                                             types u8 ... u64, signed ones i8 ... i64)
 //   bool                                      the identifier `true` or `false`
 //   std::optional<T>, std::nullopt            T's tokens, or nothing when absent
-//   std::vector<T>                            a list, for repetition (below)
+//   any range of values                       a list, for repetition (below): a container,
+//                                             std::span, std::array, anything with
+//                                             begin()/end() whose elements are values
 //
 // Text becomes tokens only by lexing (`lex_fragment`), an identifier only through
 // `Ident::make` or `format_ident`: a plain string is always a string literal.
 //
-//   quote("StringName::from(#name)", {{"name", "jump"}});     // StringName::from("jump")
-//   quote("[T; #n]", {{"n", size_t{2}}});                      // [T; 2usize]
-//   quote("skipped: #s", {{"s", false}});                       // skipped: false
-//   quote("for _ in 0..#k {}", {{"k", size_t{100}}});           // 0..100usize: numbers
-//                                                              // written in the template
-//                                                              // stay as written
+//   "StringName::from(#name)"   {{"name", "jump"}}         StringName::from("jump")
+//   "[T; #n]"                   {{"n", size_t{2}}}         [T; 2usize]
+//   "skipped: #s"               {{"s", false}}             skipped: false
+//   "for _ in 0..#k {}"         {{"k", size_t{100}}}       0..100usize: numbers written in
+//                                                          the template stay as written
 //
 // Repetition. `#(...)*` repeats its body once per element of the lists named inside it,
 // in lockstep; `#(...),*` puts a separator between the repetitions, which may be any one
 // punctuation character. Variables that are no lists repeat unchanged. Lists that one
 // repetition names must have the same length; repetitions nest (a list of lists).
 //
-//   quote("let (#(#p,)*) = params;", {{"p", params}});          // let (a, b,) = params;
-//   quote("f(#(#p),*)", {{"p", params}});                       // f(a, b)
-//   quote("#(#n: #t),*", {{"n", names}, {"t", types}});         // a: i32, b: f64
-//   quote("#(#attrs)* fn f() {}", {{"attrs", cfg_attrs}});
+//   "let (#(#p,)*) = params;"   {{"p", params}}                  let (a, b,) = params;
+//   "f(#(#p),*)"                {{"p", params}}                  f(a, b)
+//   "#(#n: #t),*"               {{"n", names}, {"t", types}}     a: i32, b: f64
+//   "#(#attrs)* fn f() {}"      {{"attrs", util::extract_cfg_attrs(attrs)}}
 //
 // The `#` character. `#` followed by an identifier interpolates and `#(` starts a repetition;
 // any other `#` is itself, so attributes are written directly: `#[no_mangle]`,
@@ -52,8 +64,17 @@
 // value) carries the macro call site; with `quote_spanned` it carries the given span.
 // Interpolated tokens keep their own spans.
 //
-//   quote_spanned(key.span(), "::quorvel::__deprecated::emit_deprecated_warning!(#id);",
-//                 {{"id", Ident::make("class_hidden")}});
+//   quote_spanned(key.span(), kDeprecatedWarning, {{"id", Ident::make("class_hidden")}});
+//
+// Hygiene. A local variable or closure parameter that generated code introduces (`storage`,
+// `|instance_ptr, params|`) is an identifier at the mixed-site span, interpolated like any
+// other: it then neither captures nor shadows the user's names, while items and paths the
+// template writes resolve at the call site.
+//
+//   const Ident storage = Ident::make("storage", Span::mixed_site());
+//   quote(kTemplate, {{"storage", storage}});    // let #storage = ...; #storage.len()
+//
+// `Span::mixed_site_at(user_span)` is the same hygiene, reported at a user token.
 //
 // Identifiers from text. `format_ident` fills each `{}` with the next argument (an identifier's
 // name without `r#`, a string, or an integer in decimal; `{{` and `}}` write braces) and makes
@@ -63,20 +84,25 @@
 //   format_ident(m.span(), "__before_{}", m)             // __before_ready, at `m`'s span
 //
 // A template or a call that is wrong is a programming error and throws Panic with a message
-// naming the fault: a variable the template names but the call lacks, one given twice or
-// never used, a list outside a repetition, a repetition naming no list or lists of different
-// lengths, a repetition without `*`, a template that does not lex, a `format_ident` with
-// more or fewer arguments than `{}`, or a text that is no identifier ("`{text}` is not a valid
+// naming the fault. Found when the template is first used (and by the test of all
+// templates): a template that does not lex, a repetition without `*` or naming no variable,
+// nesting deeper than 256. Found at a call: a variable the template names but the call
+// lacks, one given twice or never used, a list outside a repetition, a repetition whose
+// variables hold no list or lists of different lengths. And a `format_ident` with more or
+// fewer arguments than `{}`, or a text that is no identifier ("`{text}` is not a valid
 // identifier").
 
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -84,6 +110,9 @@
 #include "platform/tokens/token.h"
 
 namespace quorvel {
+
+class QuoteValue;
+struct CompiledTemplate;
 
 namespace quote_detail {
 
@@ -100,6 +129,31 @@ template <class T>
 concept HasTokens = requires(const T& t) {
   { t.to_tokens() } -> std::convertible_to<TokenStream>;
 };
+
+// Anything iterable whose elements are values: a list, for repetition. Texts and token
+// streams, which are iterable too, are single values.
+// A range's element type: its iterator's `value_type`, so that proxy references
+// (`std::vector<bool>`) read as the value, else what the iterator gives.
+template <class It>
+struct ElementOf {
+  using type = std::remove_cvref_t<decltype(*std::declval<const It&>())>;
+};
+template <class It>
+requires requires { typename It::value_type; }
+struct ElementOf<It> {
+  using type = typename It::value_type;
+};
+template <class R>
+using RangeElement = typename ElementOf<decltype(std::declval<const R&>().begin())>::type;
+
+template <class R>
+concept ValueRange = !Token<R> && !HasTokens<R> && !std::same_as<R, TokenStream> &&
+                     !std::convertible_to<const R&, std::string_view> && requires(const R& r) {
+  r.begin();
+  r.end();
+  { r.begin() != r.end() } -> std::convertible_to<bool>;
+}
+&&std::constructible_from<QuoteValue, const RangeElement<R>&>;
 
 template <Integer T>
 constexpr std::string_view integer_suffix() {
@@ -153,12 +207,13 @@ class QuoteValue {
   requires std::constructible_from<QuoteValue, const T&> QuoteValue(const std::optional<T>& value) {
     if (value) *this = QuoteValue(*value);
   }
-  template <class T>
-  requires std::constructible_from<QuoteValue, const T&> QuoteValue(const std::vector<T>& items)
-      : v_(List()) {
+  template <quote_detail::ValueRange R>
+  QuoteValue(const R& items) : v_(List()) {
     auto& list = std::get<List>(v_);
-    list.reserve(items.size());
-    for (const auto& item : items) list.emplace_back(static_cast<const T&>(item));
+    if constexpr (requires { items.size(); }) list.reserve(items.size());
+    // Through the element type, so that proxy elements (`std::vector<bool>`) convert too.
+    using Element = quote_detail::RangeElement<R>;
+    for (const auto& item : items) list.emplace_back(static_cast<const Element&>(item));
   }
 
  private:
@@ -174,12 +229,54 @@ struct QuoteVar {
   QuoteValue value;
 };
 
+// A template, made once per generator and kept at namespace scope next to it:
+//
+//   const Template kAsDyn(R"(impl ::quorvel::obj::AsDyn<#dyn> for #class { ... })");
+//
+// It is lexed and checked on first use (thread-safe); a call then only substitutes. Every
+// template registers itself while the program starts, so that one test checks them all
+// (`first`, `next`, `check`). Only for objects of static storage duration: the registry
+// keeps the address for the whole run.
+class Template {
+ public:
+  explicit Template(std::string_view text);
+  Template(const Template&) = delete;
+  Template& operator=(const Template&) = delete;
+  ~Template();
+
+  std::string_view text() const { return text_; }
+
+  // Lexes and checks the template if not done yet; throws Panic with the fault.
+  void check() const;
+
+  // The registered templates, the last registered first.
+  static const Template* first();
+  const Template* next() const { return next_; }
+
+ private:
+  friend TokenStream quote(const Template&, std::initializer_list<QuoteVar>);
+  friend TokenStream quote_spanned(Span, const Template&, std::initializer_list<QuoteVar>);
+  const CompiledTemplate& compiled() const;
+
+  std::string_view text_;
+  const Template* next_;
+  mutable std::once_flag once_;
+  mutable std::unique_ptr<const CompiledTemplate> compiled_;
+  mutable std::string fault_;
+};
+
 // The template's tokens with every `#name` and `#(...)*` expanded; new tokens at the call site.
-TokenStream quote(std::string_view tmpl, std::initializer_list<QuoteVar> vars = {});
+TokenStream quote(const Template& tmpl, std::initializer_list<QuoteVar> vars = {});
 
 // The same, with every new token at `span`.
-TokenStream quote_spanned(Span span, std::string_view tmpl,
+TokenStream quote_spanned(Span span, const Template& tmpl,
                           std::initializer_list<QuoteVar> vars = {});
+
+// Ad-hoc templates, lexed and checked at every call: for tests and tools, whose templates
+// are made on the spot. Generators use a `Template`.
+TokenStream quote_text(std::string_view text, std::initializer_list<QuoteVar> vars = {});
+TokenStream quote_text_spanned(Span span, std::string_view text,
+                               std::initializer_list<QuoteVar> vars = {});
 
 // One argument of `format_ident`: an identifier (its name without `r#`), text or an integer.
 // Borrows its text: it lives only for one call.

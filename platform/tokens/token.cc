@@ -1,6 +1,9 @@
 #include "platform/tokens/token.h"
 
+#include <charconv>
+#include <cmath>
 #include <cstdio>
+#include <string>
 
 #include "platform/tokens/compare.h"
 #include "platform/tokens/result.h"
@@ -259,11 +262,19 @@ Literal Literal::suffixed_i(int64_t value, std::string_view suffix, Span span) {
 }
 
 Literal Literal::f64_unsuffixed(double value, Span span) {
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.17g", value);
-  std::string s = buf;
-  if (s.find_first_of(".eEn") == std::string::npos) s += ".0";
-  return Literal(Text(s), span);
+  if (!std::isfinite(value)) {
+    char shown[16];
+    std::snprintf(shown, sizeof shown, "%g", value);
+    throw Panic(std::string("Invalid float literal ") + shown);
+  }
+  // The shortest text that reads back as the same value, in positional notation; the
+  // largest doubles have 309 digits, the smallest 767 after the point plus a few.
+  char buf[800];
+  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed);
+  if (ec != std::errc()) throw Panic("float literal does not fit its buffer");
+  std::string s(buf, end);
+  if (s.find('.') == std::string::npos) s += ".0";
+  return Literal(Text(std::move(s)), span);
 }
 
 bool Literal::is_string() const {

@@ -165,6 +165,9 @@ class Literal {
   // 0usize, 2u32, -1i64 ...
   static Literal suffixed(uint64_t value, std::string_view suffix, Span span = Span::call_site());
   static Literal suffixed_i(int64_t value, std::string_view suffix, Span span = Span::call_site());
+  // The shortest positional text that reads back as `value`, with a `.`: 0.1, 1.0, -2.5,
+  // 1e21 as 1000000000000000000000.0. A value that is no number (inf, NaN) throws Panic
+  // "Invalid float literal {value}".
   static Literal f64_unsuffixed(double value, Span span = Span::call_site());
 
   std::string_view text() const { return text_.view(); }

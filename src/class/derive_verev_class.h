@@ -6,9 +6,9 @@
 #include "platform/tokens/result.h"
 #include "platform/tokens/token.h"
 
-namespace quorvel::derive_verev_class {
+namespace quorvel::class_ {
 
 // Takes over the parsed item; returns the generated tokens or the failure to report.
 Result<TokenStream> derive_verev_class(parse::Item item);
 
-}  // namespace quorvel::derive_verev_class
+}  // namespace quorvel::class_

@@ -7,10 +7,10 @@
 #include "platform/tokens/result.h"
 #include "platform/tokens/token.h"
 
-namespace quorvel {
+namespace quorvel::class_ {
 
 // Takes the attribute's argument tokens and the parsed item; returns the generated tokens or the
 // failure to report.
 Result<TokenStream> attribute_verev_api(TokenStream meta, parse::Item item);
 
-}  // namespace quorvel
+}  // namespace quorvel::class_

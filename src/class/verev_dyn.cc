@@ -6,12 +6,15 @@
 
 #include "platform/quote/quote.h"
 #include "src/util/error.h"
+#include "src/util/registration.h"
 
-namespace quorvel {
+namespace quorvel::class_ {
 
 namespace {
 
 using util::bail_fn;
+
+const Template kAssocBindings("<#(#name = #ty),*>");
 
 // `<Name = Type, ...>` from the impl's associated types with a value, in order; empty
 // without any. A trait object type names every associated type, so the bindings follow
@@ -26,33 +29,30 @@ TokenStream make_assoc_bindings(const parse::Impl& impl) {
     types.push_back(*assoc->value);
   }
   if (names.empty()) return {};
-  return quote("<#(#name = #ty),*>", {{"name", names}, {"ty", types}});
+  return quote(kAssocBindings, {{"name", names}, {"ty", types}});
 }
 
-TokenStream make_as_dyn_impl(const TokenStream& dyn_ty, const parse::Type& class_ty) {
-  return quote(R"(
+const Template kAsDynImpl(R"(
     impl ::quorvel::obj::AsDyn<#dyn> for #class {
       fn dyn_upcast(&self) -> &(#dyn + 'static) { self }
       fn dyn_upcast_mut(&mut self) -> &mut (#dyn + 'static) { self }
     }
-  )",
-               {{"dyn", dyn_ty}, {"class", class_ty}});
+  )");
+
+TokenStream make_as_dyn_impl(const TokenStream& dyn_ty, const parse::Type& class_ty) {
+  return quote(kAsDynImpl, {{"dyn", dyn_ty}, {"class", class_ty}});
 }
 
+const Template kDynTraitImplNew("::quorvel::private::DynTraitImpl::new::<#class, #dyn>()");
+
 TokenStream make_dyn_registration(const TokenStream& dyn_ty, const parse::Type& class_ty) {
-  return quote(R"(
-    ::quorvel::sys::plugin_add!(__VEREV_PLUGIN_REGISTRY in ::quorvel::private;
-      ::quorvel::private::ClassPlugin::new::<#class>(
-        ::quorvel::private::PluginItem::DynTraitImpl(
-          ::quorvel::private::DynTraitImpl::new::<#class, #dyn>()
-        )
-      )
-    );
-  )",
-               {{"dyn", dyn_ty}, {"class", class_ty}});
+  return util::make_plugin_registration(
+      class_ty, "DynTraitImpl", quote(kDynTraitImplNew, {{"dyn", dyn_ty}, {"class", class_ty}}));
 }
 
 }  // namespace
+
+const Template kDynTraitObject("dyn #trait #bindings");
 
 Result<TokenStream> attribute_verev_dyn(parse::Item item) {
   const parse::Impl* impl = item.as_impl();
@@ -65,12 +65,12 @@ Result<TokenStream> attribute_verev_dyn(parse::Item item) {
                    *impl);
   }
 
-  TokenStream dyn_ty = quote("dyn #trait #bindings", {{"trait", *impl->trait_ty},
-                                                      {"bindings", make_assoc_bindings(*impl)}});
+  TokenStream dyn_ty = quote(
+      kDynTraitObject, {{"trait", *impl->trait_ty}, {"bindings", make_assoc_bindings(*impl)}});
   TokenStream out = impl->to_tokens();
   out.extend(make_as_dyn_impl(dyn_ty, impl->self_ty));
   out.extend(make_dyn_registration(dyn_ty, impl->self_ty));
   return out;
 }
 
-}  // namespace quorvel
+}  // namespace quorvel::class_

@@ -6,9 +6,9 @@
 #include "platform/tokens/result.h"
 #include "platform/tokens/token.h"
 
-namespace quorvel {
+namespace quorvel::class_ {
 
 // Takes over the parsed item; returns the generated tokens or the failure to report.
 Result<TokenStream> attribute_verev_dyn(parse::Item item);
 
-}  // namespace quorvel
+}  // namespace quorvel::class_

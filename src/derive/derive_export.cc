@@ -5,12 +5,13 @@
 #include "platform/quote/quote.h"
 #include "src/derive/data_models/verev_convert.h"
 
-namespace quorvel::derive_export {
+namespace quorvel::derive {
+
+const Template kExportImpl("impl ::quorvel::register::property::Export for #name {}");
 
 Result<TokenStream> derive_export(parse::Item item) {
-  TRY(derive::VerevConvert convert, derive::VerevConvert::parse_declaration(std::move(item)));
-  return quote("impl ::quorvel::register::property::Export for #name {}",
-               {{"name", convert.ty_name}});
+  TRY(VerevConvert convert, VerevConvert::parse_declaration(std::move(item)));
+  return quote(kExportImpl, {{"name", convert.ty_name}});
 }
 
-}  // namespace quorvel::derive_export
+}  // namespace quorvel::derive

@@ -6,9 +6,9 @@
 #include "platform/tokens/result.h"
 #include "platform/tokens/token.h"
 
-namespace quorvel::derive_export {
+namespace quorvel::derive {
 
 // Takes over the parsed item; returns the generated tokens or the failure to report.
 Result<TokenStream> derive_export(parse::Item item);
 
-}  // namespace quorvel::derive_export
+}  // namespace quorvel::derive

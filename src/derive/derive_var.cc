@@ -5,32 +5,27 @@
 #include "platform/quote/quote.h"
 #include "src/derive/data_models/verev_convert.h"
 
-namespace quorvel::derive_var {
+namespace quorvel::derive {
 
-using derive::ConvertType;
-using derive::VerevConvert;
-
-TokenStream create_property_hint_impl(const ConvertType& convert_type) {
-  if (const derive::NewtypeStruct* n = convert_type.newtype()) {
-    return quote("<#field_type as ::quorvel::register::property::Var>::var_hint()",
-                 {{"field_type", n->ty.to_tokens()}});
-  }
-  const ConvertType::Enum& e = *convert_type.enum_();
-  // The integer hint shows the ordinal expressions as written, not the adjusted ones.
-  TokenStream hint = e.via.is_gstring() ? e.variants.to_string_hint() : e.variants.to_int_hint();
-  return quote(R"(
+const Template kEnumHint(R"(
     ::quorvel::meta::PropertyHintInfo {
       hint: ::quorvel::global::PropertyHint::ENUM,
       hint_string: ::quorvel::builtin::GString::from(#hint),
     }
-  )",
-               {{"hint", hint}});
+  )");
+const Template kNewtypeHint("<#field_type as ::quorvel::register::property::Var>::var_hint()");
+
+TokenStream create_property_hint_impl(const ConvertType& convert_type) {
+  if (const NewtypeStruct* n = convert_type.newtype()) {
+    return quote(kNewtypeHint, {{"field_type", n->ty.to_tokens()}});
+  }
+  const ConvertType::Enum& e = *convert_type.enum_();
+  // The integer hint shows the ordinal expressions as written, not the adjusted ones.
+  TokenStream hint = e.via.is_gstring() ? e.variants.to_string_hint() : e.variants.to_int_hint();
+  return quote(kEnumHint, {{"hint", hint}});
 }
 
-Result<TokenStream> derive_var(parse::Item item) {
-  TRY(VerevConvert convert, VerevConvert::parse_declaration(std::move(item)));
-  return quote(
-      R"(
+const Template kVarImpl(R"(
     impl ::quorvel::register::property::Var for #name {
       fn get_property(&self) -> <Self as ::quorvel::meta::VerevConvert>::Via {
         ::quorvel::meta::ToVerev::to_verev(self)
@@ -42,8 +37,12 @@ Result<TokenStream> derive_var(parse::Item item) {
         #hint
       }
     }
-  )",
-      {{"name", convert.ty_name}, {"hint", create_property_hint_impl(convert.convert_type)}});
+  )");
+
+Result<TokenStream> derive_var(parse::Item item) {
+  TRY(VerevConvert convert, VerevConvert::parse_declaration(std::move(item)));
+  return quote(kVarImpl, {{"name", convert.ty_name},
+                          {"hint", create_property_hint_impl(convert.convert_type)}});
 }
 
-}  // namespace quorvel::derive_var
+}  // namespace quorvel::derive

@@ -7,16 +7,14 @@
 #include "platform/tokens/token.h"
 
 namespace quorvel::derive {
-class ConvertType;
-}
 
-namespace quorvel::derive_var {
+class ConvertType;
 
 // The body of the generated `var_hint`: the field type's own hint for a transparent struct,
 // the enumeration hint listing every enumerator for an enum.
-TokenStream create_property_hint_impl(const derive::ConvertType& convert_type);
+TokenStream create_property_hint_impl(const ConvertType& convert_type);
 
 // Takes over the parsed item; returns the generated tokens or the failure to report.
 Result<TokenStream> derive_var(parse::Item item);
 
-}  // namespace quorvel::derive_var
+}  // namespace quorvel::derive

@@ -10,19 +10,16 @@
 #include "src/derive/data_models/verev_convert.h"
 #include "src/util/ident.h"
 
-namespace quorvel::derive_verev_convert {
-
-using derive::ConvertType;
-using derive::CStyleEnum;
-using derive::EnumeratorExprCache;
-using derive::NewtypeStruct;
-using derive::VerevConvert;
+namespace quorvel::derive {
 
 namespace {
 
+const Template kSelf("self");
+const Template kDerefSelf("*self");
+
 // `match self {}` on a reference does not compile, even for an enum without variants.
 TokenStream match_self(const CStyleEnum& e) {
-  return e.enumerator_names().empty() ? quote("*self") : quote("self");
+  return e.enumerator_names().empty() ? quote(kDerefSelf) : quote(kSelf);
 }
 
 std::vector<TokenStream> enumerator_texts(const CStyleEnum& e) {
@@ -36,35 +33,36 @@ Literal bad_variant_message(const Ident& name) {
   return Literal::string("invalid " + name.to_string() + " variant");
 }
 
-TokenStream make_toverev_for_newtype_struct(const Ident& name, const NewtypeStruct& field) {
-  return quote(
-      R"(
+const Template kToVerevNewtype(R"(
     impl ::quorvel::meta::ToVerev for #name {
       type ToVia<'v> = #field_type;
       fn to_verev(&self) -> #field_type {
         ::quorvel::meta::ToVerev::to_verev(&self.#member)
       }
     }
-  )",
+  )");
+
+TokenStream make_toverev_for_newtype_struct(const Ident& name, const NewtypeStruct& field) {
+  return quote(
+      kToVerevNewtype,
       {{"name", name}, {"field_type", field.ty.to_tokens()}, {"member", field.field_name()}});
 }
 
-TokenStream make_fromverev_for_newtype_struct(const Ident& name, const NewtypeStruct& field) {
-  return quote(
-      R"(
+const Template kFromVerevNewtype(R"(
     impl ::quorvel::meta::FromVerev for #name {
       fn try_from_verev(via: #field_type) -> ::std::result::Result<Self, ::quorvel::meta::error::ConvertError> {
         Ok(Self { #member: via })
       }
     }
-  )",
+  )");
+
+TokenStream make_fromverev_for_newtype_struct(const Ident& name, const NewtypeStruct& field) {
+  return quote(
+      kFromVerevNewtype,
       {{"name", name}, {"field_type", field.ty.to_tokens()}, {"member", field.field_name()}});
 }
 
-TokenStream make_toverev_for_int_enum(const Ident& name, const CStyleEnum& e, const Ident& int_,
-                                      EnumeratorExprCache& cache) {
-  return quote(
-      R"(
+const Template kToVerevIntEnum(R"(
     impl ::quorvel::meta::ToVerev for #name {
       type ToVia<'v> = #int;
       #[allow(unused_parens)]
@@ -72,7 +70,12 @@ TokenStream make_toverev_for_int_enum(const Ident& name, const CStyleEnum& e, co
         match #self { #( #name::#variants => #ords, )* }
       }
     }
-  )",
+  )");
+
+TokenStream make_toverev_for_int_enum(const Ident& name, const CStyleEnum& e, const Ident& int_,
+                                      EnumeratorExprCache& cache) {
+  return quote(
+      kToVerevIntEnum,
       {{"name", name},
        {"int", int_},
        {"self", match_self(e)},
@@ -80,12 +83,7 @@ TokenStream make_toverev_for_int_enum(const Ident& name, const CStyleEnum& e, co
        {"ords", cache.map_ord_exprs(int_, e.enumerator_names(), e.enumerator_ord_exprs())}});
 }
 
-TokenStream make_fromverev_for_int_enum(const Ident& name, const CStyleEnum& e, const Ident& int_,
-                                        EnumeratorExprCache& cache) {
-  std::vector<Ident> ord_variants;
-  for (const Ident& v : e.enumerator_names())
-    ord_variants.push_back(util::ident("ORD_" + v.to_string()));
-  return quote(R"(
+const Template kFromVerevIntEnum(R"(
     impl ::quorvel::meta::FromVerev for #name {
       #[allow(unused_parens)]
       fn try_from_verev(via: #int) -> ::std::result::Result<Self, ::quorvel::meta::error::ConvertError> {
@@ -99,7 +97,14 @@ TokenStream make_fromverev_for_int_enum(const Ident& name, const CStyleEnum& e, 
         }
       }
     }
-  )",
+  )");
+
+TokenStream make_fromverev_for_int_enum(const Ident& name, const CStyleEnum& e, const Ident& int_,
+                                        EnumeratorExprCache& cache) {
+  std::vector<Ident> ord_variants;
+  for (const Ident& v : e.enumerator_names())
+    ord_variants.push_back(util::ident("ORD_" + v.to_string()));
+  return quote(kFromVerevIntEnum,
                {{"name", name},
                 {"int", int_},
                 {"variants", e.enumerator_names()},
@@ -108,23 +113,23 @@ TokenStream make_fromverev_for_int_enum(const Ident& name, const CStyleEnum& e, 
                 {"message", bad_variant_message(name)}});
 }
 
-TokenStream make_toverev_for_string_enum(const Ident& name, const CStyleEnum& e) {
-  return quote(R"(
+const Template kToVerevStringEnum(R"(
     impl ::quorvel::meta::ToVerev for #name {
       type ToVia<'v> = ::quorvel::builtin::GString;
       fn to_verev(&self) -> ::quorvel::builtin::GString {
         match #self { #( #name::#variants => #texts.into(), )* }
       }
     }
-  )",
-               {{"name", name},
-                {"self", match_self(e)},
-                {"variants", e.enumerator_names()},
-                {"texts", enumerator_texts(e)}});
+  )");
+
+TokenStream make_toverev_for_string_enum(const Ident& name, const CStyleEnum& e) {
+  return quote(kToVerevStringEnum, {{"name", name},
+                                    {"self", match_self(e)},
+                                    {"variants", e.enumerator_names()},
+                                    {"texts", enumerator_texts(e)}});
 }
 
-TokenStream make_fromverev_for_gstring_enum(const Ident& name, const CStyleEnum& e) {
-  return quote(R"(
+const Template kFromVerevStringEnum(R"(
     impl ::quorvel::meta::FromVerev for #name {
       fn try_from_verev(via: ::quorvel::builtin::GString) -> ::std::result::Result<Self, ::quorvel::meta::error::ConvertError> {
         match via.to_string().as_str() {
@@ -133,11 +138,13 @@ TokenStream make_fromverev_for_gstring_enum(const Ident& name, const CStyleEnum&
         }
       }
     }
-  )",
-               {{"name", name},
-                {"variants", e.enumerator_names()},
-                {"texts", enumerator_texts(e)},
-                {"message", bad_variant_message(name)}});
+  )");
+
+TokenStream make_fromverev_for_gstring_enum(const Ident& name, const CStyleEnum& e) {
+  return quote(kFromVerevStringEnum, {{"name", name},
+                                      {"variants", e.enumerator_names()},
+                                      {"texts", enumerator_texts(e)},
+                                      {"message", bad_variant_message(name)}});
 }
 
 // One generator of each shape; the record's kind picks which.
@@ -169,6 +176,14 @@ TokenStream make_fromverev(const VerevConvert& convert, EnumeratorExprCache& cac
 
 }  // namespace
 
+const Template kVerevConvertImpl(R"(
+    impl ::quorvel::meta::VerevConvert for #name {
+      type Via = #via;
+    }
+    #to_verev
+    #from_verev
+  )");
+
 Result<TokenStream> derive_verev_convert(parse::Item item) {
   TRY(VerevConvert convert, VerevConvert::parse_declaration(std::move(item)));
   TokenStream via = convert.convert_type.via_type();
@@ -176,17 +191,10 @@ Result<TokenStream> derive_verev_convert(parse::Item item) {
   // The `ToVerev` generator fills the cache, the `FromVerev` generator reuses it.
   TokenStream to_verev = make_toverev(convert, cache);
   TokenStream from_verev = make_fromverev(convert, cache);
-  return quote(R"(
-    impl ::quorvel::meta::VerevConvert for #name {
-      type Via = #via;
-    }
-    #to_verev
-    #from_verev
-  )",
-               {{"name", convert.ty_name},
-                {"via", via},
-                {"to_verev", to_verev},
-                {"from_verev", from_verev}});
+  return quote(kVerevConvertImpl, {{"name", convert.ty_name},
+                                   {"via", via},
+                                   {"to_verev", to_verev},
+                                   {"from_verev", from_verev}});
 }
 
-}  // namespace quorvel::derive_verev_convert
+}  // namespace quorvel::derive

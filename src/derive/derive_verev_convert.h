@@ -7,9 +7,9 @@
 #include "platform/tokens/result.h"
 #include "platform/tokens/token.h"
 
-namespace quorvel::derive_verev_convert {
+namespace quorvel::derive {
 
 // Takes over the parsed item; returns the generated tokens or the failure to report.
 Result<TokenStream> derive_verev_convert(parse::Item item);
 
-}  // namespace quorvel::derive_verev_convert
+}  // namespace quorvel::derive

@@ -32,8 +32,10 @@ Ident safe_ident(std::string_view text) {
 
 Literal c_str(std::string_view text) { return Literal::c_string(text); }
 
+const Template kClassNameObj("<#class as ::quorvel::obj::VerevClass>::class_name()");
+
 TokenStream class_name_obj(const Ident& class_name) {
-  return quote("<#class as ::quorvel::obj::VerevClass>::class_name()", {{"class", class_name}});
+  return quote(kClassNameObj, {{"class", class_name}});
 }
 
 }  // namespace quorvel::util

@@ -4,7 +4,7 @@
 
 #include "src/util/ident.h"
 #include "src/util/list_parser.h"
-#include "src/util/mod.h"
+#include "src/util/paths.h"
 
 namespace quorvel::util {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "src/util/error.h"
-#include "src/util/mod.h"
+#include "src/util/paths.h"
 
 namespace quorvel::util {
 

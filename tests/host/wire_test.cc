@@ -51,6 +51,26 @@ TEST(Wire, OutputRoundTrip) {
   EXPECT_EQ(std::get<MacroOutput>(panic).message, "line one\nline two");
 }
 
+TEST(Wire, MixedSiteSpansTravelAsTheHighBitOverTheirLocation) {
+  Span local = Span::mixed_site();
+  Span at_user = Span::mixed_site_at(Span{3});
+  TokenStream out{Ident::make("storage", local), Ident::make("instance", at_user),
+                  Group(Delimiter::Parenthesis, {}, at_user, local, Span{3})};
+  std::string buf = encode_ok(out);
+  // The identifier's tag, then its span id: little-endian, bit 31 over the location.
+  EXPECT_EQ(buf.substr(1, 5), std::string("\x01\x00\x00\x00\x80", 5));
+  EXPECT_EQ(buf.substr(17, 5), std::string("\x01\x03\x00\x00\x80", 5));
+  auto decoded = decode_output(buf);
+  ASSERT_TRUE(std::holds_alternative<MacroOutput>(decoded));
+  const TokenStream& back = std::get<MacroOutput>(decoded).tokens;
+  expect_same_spans(back, out);
+  EXPECT_TRUE(back[0].span().is_mixed_site());
+  EXPECT_TRUE(back[0].span().location().is_call_site());
+  EXPECT_EQ(back[1].span().location(), Span{3});
+  EXPECT_EQ(back[2].group()->span_open(), at_user);
+  EXPECT_EQ(back[2].group()->span_close(), local);
+}
+
 TEST(Wire, DeepNestingNeedsNoRecursion) {
   TokenStream ts;
   for (int i = 0; i < 100000; ++i) ts = TokenStream{Group(Delimiter::Bracket, std::move(ts))};

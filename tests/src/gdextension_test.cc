@@ -12,7 +12,7 @@
 #include "platform/lex/lexer.h"
 #include "src/lib.h"
 
-namespace quorvel {
+namespace quorvel::gdextension {
 namespace {
 
 std::string expand(std::string_view args, std::string_view item) {
@@ -129,4 +129,4 @@ TEST(Gdextension, LoaderScriptReportsAMissingModule) {
 }
 
 }  // namespace
-}  // namespace quorvel
+}  // namespace quorvel::gdextension

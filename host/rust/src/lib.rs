@@ -111,6 +111,9 @@ struct Encoder {
 
 impl Encoder {
     fn span(&mut self, span: Span) {
+        if self.spans.len() >= (MIXED_SITE - 1) as usize {
+            panic!("the macro input holds more tokens than the span table can number");
+        }
         self.spans.push(span);
         self.u32(self.spans.len() as u32);
     }
@@ -237,11 +240,8 @@ impl<'a> Decoder<'a> {
     }
 
     fn span(&mut self) -> Result<Span, String> {
-        let id = self.u32()? as usize;
-        Ok(match id {
-            0 => self.call_site,
-            n => self.spans.get(n - 1).copied().unwrap_or(self.call_site),
-        })
+        let id = self.u32()?;
+        Ok(resolve_span(id, self.spans, self.call_site))
     }
 
     // Iterative, like the encoder.
@@ -308,4 +308,75 @@ impl<'a> Decoder<'a> {
             stack.last_mut().expect("a frame is open").trees.push(tree);
         }
     }
+}
+
+// ---- mixed-site spans ------------------------------------------------------------------
+
+// A span id with bit 31 set is mixed-site: `MIXED_SITE` alone is `Span::mixed_site()`,
+// `MIXED_SITE | n` is `Span::mixed_site().located_at(span n)`. The other ids are the call
+// site (0) and the spans handed over (n).
+const MIXED_SITE: u32 = 1 << 31;
+
+fn resolve_span(id: u32, spans: &[Span], call_site: Span) -> Span {
+    let at = match (id & !MIXED_SITE) as usize {
+        0 => call_site,
+        n => spans.get(n - 1).copied().unwrap_or(call_site),
+    };
+    if id & MIXED_SITE == 0 {
+        at
+    } else if id == MIXED_SITE {
+        Span::mixed_site()
+    } else {
+        Span::mixed_site().located_at(at)
+    }
+}
+
+/// For the compiler tests only: `__mixed_site_check!(x)` is `{ let x = 2; (x, x) }`, decoded
+/// from a wire answer as the core would write it. The `let` binds `x` at the mixed-site
+/// span, the tuple's first `x` is the caller's own token and must not see that binding,
+/// the second is mixed-site located at the caller's token and must.
+#[cfg(feature = "hygiene-check")]
+#[proc_macro]
+pub fn __mixed_site_check(input: TokenStream) -> TokenStream {
+    let name = match input.clone().into_iter().next() {
+        Some(TokenTree::Ident(ident)) => ident.to_string(),
+        _ => panic!("__mixed_site_check! takes one identifier"),
+    };
+    let mut caller = Encoder { buf: Vec::new(), spans: Vec::new() };
+    caller.stream(input); // the caller's identifier becomes span 1
+
+    let mut a = Encoder { buf: vec![STATUS_OK], spans: Vec::new() };
+    let ident = |a: &mut Encoder, span: u32, text: &str| {
+        a.buf.push(IDENT);
+        a.u32(span);
+        a.text(text);
+    };
+    let punct = |a: &mut Encoder, ch: u8| {
+        a.buf.push(PUNCT);
+        a.u32(0);
+        a.buf.extend_from_slice(&[ch, 0]);
+    };
+    let group = |a: &mut Encoder, delimiter: u8| {
+        a.buf.extend_from_slice(&[GROUP, delimiter]);
+        a.u32(0);
+        a.u32(0);
+        a.u32(0);
+    };
+    group(&mut a, 1);
+    ident(&mut a, 0, "let");
+    ident(&mut a, MIXED_SITE, &name);
+    punct(&mut a, b'=');
+    a.buf.push(LITERAL);
+    a.u32(0);
+    a.text("2");
+    punct(&mut a, b';');
+    group(&mut a, 0);
+    ident(&mut a, 1, &name);
+    punct(&mut a, b',');
+    ident(&mut a, MIXED_SITE | 1, &name);
+    a.buf.extend_from_slice(&[END, END, END]);
+
+    let call_site = Span::call_site();
+    let mut decoder = Decoder { buf: &a.buf, pos: 0, spans: &caller.spans, call_site };
+    decoder.output().unwrap_or_else(|message| panic!("{}", message))
 }

@@ -57,6 +57,8 @@ Result<CStyleEnum> CStyleEnum::create_discriminant_mapping(
   return out;
 }
 
+const Template kIntHint("format!(#format, #(#ords),*)");
+
 TokenStream CStyleEnum::to_int_hint() const {
   std::string format;
   for (size_t i = 0; i < names_.size(); ++i) {
@@ -64,7 +66,7 @@ TokenStream CStyleEnum::to_int_hint() const {
     format += names_[i].to_string() + ":{}";
   }
   // The bare `format`, not a path; a comma follows the string even without arguments.
-  return quote("format!(#format, #(#ords),*)", {{"format", format}, {"ords", ord_exprs_}});
+  return quote(kIntHint, {{"format", format}, {"ords", ord_exprs_}});
 }
 
 TokenStream CStyleEnum::to_string_hint() const {

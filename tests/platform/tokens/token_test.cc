@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <limits>
+#include <string>
+
 #include "platform/tokens/result.h"
 
 namespace quorvel {
@@ -9,8 +13,8 @@ namespace {
 
 TEST(TokenStream, RendersWithOneSpaceAndJointPunctuation) {
   TokenStream inner{Ident::make("a"), Punct(':', Spacing::Joint), Punct(':'), Ident::make("b")};
-  TokenStream ts{Ident::make("fn"), Ident::make("f"), Group(Delimiter::Parenthesis, inner),
-                 Punct('-', Spacing::Joint), Punct('>'), Group(Delimiter::Brace, {})};
+  TokenStream ts{Ident::make("fn"),          Ident::make("f"), Group(Delimiter::Parenthesis, inner),
+                 Punct('-', Spacing::Joint), Punct('>'),       Group(Delimiter::Brace, {})};
   EXPECT_EQ(ts.to_string(), "fn f (a :: b) -> {}");
 }
 
@@ -92,6 +96,51 @@ TEST(Literal, Constructors) {
   EXPECT_EQ(Literal::suffixed(2, "u32").to_string(), "2u32");
   EXPECT_EQ(Literal::unsuffixed(100).to_string(), "100");
   EXPECT_THROW((void)Literal::c_string(std::string_view("a\0b", 3)), Panic);
+}
+
+TEST(Literal, FloatIsItsShortestRoundTripTextWithAPoint) {
+  struct Case {
+    double value;
+    const char* text;
+  };
+  const Case cases[] = {
+      {0.1, "0.1"},
+      {1.0, "1.0"},
+      {-2.5, "-2.5"},
+      {0.30000000000000004, "0.30000000000000004"},
+      {1e21, "1000000000000000000000.0"},
+      {1.5e-7, "0.00000015"},
+      {-0.0, "-0.0"},
+  };
+  for (const Case& c : cases) {
+    Literal lit = Literal::f64_unsuffixed(c.value);
+    EXPECT_EQ(lit.to_string(), c.text);
+    EXPECT_EQ(std::strtod(std::string(lit.text()).c_str(), nullptr), c.value) << c.text;
+  }
+  // The extremes fit, and read back.
+  for (double v : {std::numeric_limits<double>::max(), std::numeric_limits<double>::denorm_min()}) {
+    EXPECT_EQ(std::strtod(std::string(Literal::f64_unsuffixed(-v).text()).c_str(), nullptr), -v);
+  }
+}
+
+TEST(Literal, FloatThatIsNoNumberPanics) {
+  struct Case {
+    double value;
+    const char* message;
+  };
+  const Case cases[] = {
+      {std::numeric_limits<double>::infinity(), "Invalid float literal inf"},
+      {-std::numeric_limits<double>::infinity(), "Invalid float literal -inf"},
+      {std::numeric_limits<double>::quiet_NaN(), "Invalid float literal nan"},
+  };
+  for (const Case& c : cases) {
+    try {
+      (void)Literal::f64_unsuffixed(c.value);
+      ADD_FAILURE() << "no panic for " << c.message;
+    } catch (const Panic& p) {
+      EXPECT_STREQ(p.what(), c.message);
+    }
+  }
 }
 
 TEST(TokenTree, DebugRendering) {

@@ -9,6 +9,7 @@ mod common;
 mod dyn_traits;
 mod extensions;
 mod framework;
+mod hygiene;
 mod itests;
 
 use std::any::Any;
@@ -42,6 +43,7 @@ extern "C" {
 }
 
 fn main() {
+    hygiene::check_mixed_site_locals();
     show_tests();
     show_benchmarks();
     show_entry_symbols();
