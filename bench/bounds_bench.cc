@@ -174,11 +174,11 @@ void BM_MacroCall(benchmark::State& state, Shape shape) {
   report(state, input.size(), call);
 }
 
-#define QUORVEL_BOUNDS(stage, shape, from, to)                                \
-  BENCHMARK_CAPTURE(stage, shape, shape)                                      \
-      ->RangeMultiplier(4)                                                    \
-      ->Range(from, to)                                                       \
-      ->Unit(benchmark::kMillisecond)                                         \
+#define QUORVEL_BOUNDS(stage, shape, from, to) \
+  BENCHMARK_CAPTURE(stage, shape, shape)       \
+      ->RangeMultiplier(4)                     \
+      ->Range(from, to)                        \
+      ->Unit(benchmark::kMillisecond)          \
       ->Complexity(benchmark::oN)
 
 #define QUORVEL_BOUNDS_ALL_STAGES(shape, from, to) \

@@ -41,7 +41,7 @@ seed_files() {
   else
     fixtures
   fi
-  find "$root/tests/fuzz-regressions/$target" -type f 2>/dev/null
+  find "$root/tests/fuzz-regressions/$target" -type f ! -name '*.outcome' 2>/dev/null
 }
 wire_buffers() {
   local dir="$build/seeds/wire-buffers" fixture_dir="$build/seeds/fixtures" n=0

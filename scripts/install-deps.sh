@@ -73,6 +73,7 @@ for group in "${groups[@]}"; do
       [ -f /usr/include/benchmark/benchmark.h ] || need libbenchmark-dev "the benchmarks"
       [ -f /usr/include/unicode/uchar.h ] || need libicu-dev "the Unicode table tests"
       have python3 || need python3 "the compiler tests"
+      have clang-format || need clang-format "the source checks"
       have node || need nodejs "running the generated web loader script"
       rust cargo rustc
       ;;

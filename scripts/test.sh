@@ -6,6 +6,9 @@ bash "$root/scripts/install-deps.sh" tests
 build="$root/build/test"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUORVEL_SANITIZE=ON \
   -DQUORVEL_WERROR=ON -DQUORVEL_BENCH=ON >/dev/null
-cmake --build "$build"
+# An editor finds the build through compile_commands.json at the root (git-ignored).
+ln -sfn "$build/compile_commands.json" "$root/compile_commands.json"
+jobs="${QUORVEL_JOBS:-$(nproc)}"
+cmake --build "$build" -j "$jobs"
 cd "$build"
-ctest --output-on-failure -j "$(nproc)"
+ctest --output-on-failure -j "$jobs"

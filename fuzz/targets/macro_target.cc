@@ -4,6 +4,7 @@
 #include "fuzz/targets/targets.h"
 #include "host/abi/abi.h"
 #include "host/abi/wire.h"
+#include "host/cli/items.h"
 #include "platform/lex/lexer.h"
 #include "src/lib.h"
 
@@ -11,8 +12,7 @@ namespace quorvel::fuzz {
 
 namespace {
 
-constexpr size_t npos = static_cast<size_t>(-1);
-// Calls are looked for inside modules (brace groups) at most this deep.
+// Calls are looked for inside inline modules at most this deep.
 constexpr int kSearchDepth = 4;
 
 struct MacroCall {
@@ -20,78 +20,40 @@ struct MacroCall {
   TokenStream item;
 };
 
-// `tokens[i]` is a punctuation character `c`.
-bool punct_at(const TokenStream& tokens, size_t i, char c) {
-  return i < tokens.size() && tokens[i].is_punct(c);
-}
-
-// The contents of an attribute's brackets name the macro: `[name]`, `[path::name(args)]`
-// for an attribute macro, `[derive(A, Name, B)]` for a derive. Sets `args`.
+// The attribute `#[...]` names the macro, as the expander reads it: `#[name]`,
+// `#[path::name(args)]` for an attribute macro, `#[derive(A, path::Name, B)]` for a derive.
+// Sets `args`.
 bool names_macro(const TokenStream& attr, const lib::MacroEntry& m, TokenStream& args) {
   if (m.kind == lib::MacroKind::Derive) {
-    if (attr.size() != 2 || !attr[0].is_ident("derive") || !attr[1].is_group()) return false;
-    for (const TokenTree& t : attr[1].group()->stream()) {
-      if (t.is_ident(m.name)) return true;
+    auto list = cli::derive_list(attr);
+    if (!list) return false;
+    for (const TokenStream& entry : *list) {
+      auto name = cli::path_last_ident(entry);
+      if (name && *name == m.name) return true;
     }
     return false;
   }
-  size_t name = 0;
-  while (name + 3 < attr.size() && attr[name].is_ident() && punct_at(attr, name + 1, ':') &&
-         punct_at(attr, name + 2, ':')) {
-    name += 3;
-  }
-  if (name >= attr.size() || !attr[name].is_ident(m.name)) return false;
-  if (name + 2 == attr.size() && attr[name + 1].is_group()) {
-    args = attr[name + 1].group()->stream();
-  } else {
-    args = attr.slice(name + 1, attr.size());
-  }
+  auto call = cli::attr_call(attr);
+  if (!call || !(call->name == m.name)) return false;
+  args = call->args ? call->args->stream() : TokenStream();
   return true;
 }
 
-// The end of the item that starts at `i`: after a `;`, or after a brace group that no
-// operator follows (a body, not a block inside an expression).
-size_t item_end(const TokenStream& tokens, size_t i) {
-  for (; i < tokens.size(); ++i) {
-    if (tokens[i].is_punct(';')) return i + 1;
-    if (tokens[i].is_group(Delimiter::Brace)) {
-      if (punct_at(tokens, i + 1, ';')) return i + 2;
-      if (i + 1 == tokens.size() || !tokens[i + 1].is_punct() || tokens[i + 1].is_punct('#')) {
-        return i + 1;
-      }
-    }
-  }
-  return tokens.size();
-}
-
-// The first item in `tokens` with the macro's attribute, as the compiler hands it over:
-// the attribute's arguments, and the item without that attribute.
-bool find_in(const TokenStream& tokens, const lib::MacroEntry& m, MacroCall& call) {
-  size_t i = 0;
-  while (i < tokens.size()) {
-    size_t start = i;
-    size_t attr = npos;
-    while (punct_at(tokens, i, '#') && i + 1 < tokens.size() &&
-           tokens[i + 1].is_group(Delimiter::Bracket)) {
-      if (attr == npos && names_macro(tokens[i + 1].group()->stream(), m, call.args)) attr = i;
-      i += 2;
-    }
-    size_t end = item_end(tokens, i);
-    if (attr != npos) {
-      call.item = tokens.slice(start, attr);
-      call.item.extend(tokens.slice(attr + 2, end));
+// The first item with the macro's attribute, split into items as the expander splits a file
+// and looked for in inline modules as the expander does: the attribute's arguments, and the
+// item without that attribute, as the compiler hands them over.
+bool find_call(const TokenStream& tokens, const lib::MacroEntry& m, int depth, MacroCall& call) {
+  for (const TokenStream& item : cli::split_items(tokens)) {
+    cli::ItemParts parts = cli::ItemParts::of(item);
+    for (size_t k = 0; k < parts.attrs.size(); ++k) {
+      if (!names_macro(parts.attrs[k], m, call.args)) continue;
+      parts.attrs.erase(parts.attrs.begin() + static_cast<std::ptrdiff_t>(k));
+      call.item = parts.join();
       return true;
     }
-    i = end == i ? i + 1 : end;
-  }
-  return false;
-}
-
-bool find_call(const TokenStream& tokens, const lib::MacroEntry& m, int depth, MacroCall& call) {
-  if (find_in(tokens, m, call)) return true;
-  if (depth == kSearchDepth) return false;
-  for (const TokenTree& t : tokens) {
-    if (t.is_group(Delimiter::Brace) && find_call(t.group()->stream(), m, depth + 1, call)) {
+    auto body = cli::inline_module_body(parts.rest);
+    if (body && depth < kSearchDepth &&
+        find_call(parts.rest[*body].group()->stream(), m, depth + 1, call)) {
       return true;
     }
   }

@@ -52,8 +52,9 @@ std::string run_parser(std::string_view input);
 // Raw bytes as the C entry point's input buffer.
 std::string run_wire(std::string_view input);
 // A source file, lexed; its first item that carries the macro (`#[name(args)]`, or the
-// name in a `#[derive(...)]`) is the call: the arguments and the item without that
-// attribute, as the compiler hands them over. Without one, the whole file is the item.
+// name in a `#[derive(...)]`), found with the expander's item scanner (host/cli/items.h),
+// is the call: the arguments and the item without that attribute, as the compiler hands
+// them over. Without one, the whole file is the item.
 template <uint8_t Macro>
 std::string run_macro(std::string_view input);
 

@@ -8,6 +8,14 @@
 
 namespace quorvel::cli {
 
+namespace {
+// rustfmt's defaults sort `use` and `mod` items, merge derive attributes and drop nested
+// parentheses; the output shows the expansion's own tokens in their own order.
+constexpr const char* kKeepTokenOrder =
+    "--config "
+    "reorder_imports=false,reorder_modules=false,remove_nested_parens=false,merge_derives=false";
+}  // namespace
+
 std::string format_with_rustfmt(std::string text) {
   // The text goes through a file, so that writing it and reading the answer cannot block
   // each other on a pipe.
@@ -20,7 +28,8 @@ std::string format_with_rustfmt(std::string text) {
   std::string formatted;
   int status = -1;
   if (written) {
-    std::string cmd = "rustfmt --edition 2021 < '" + path + "' 2>/dev/null";
+    std::string cmd =
+        "rustfmt --edition 2021 " + std::string(kKeepTokenOrder) + " < '" + path + "' 2>/dev/null";
     if (FILE* p = popen(cmd.c_str(), "r")) {
       char buf[65536];
       size_t n;

@@ -26,7 +26,9 @@ class SpannedError {
   };
 
   SpannedError() = default;
-  SpannedError(std::string message, Span span) { entries_.push_back({std::move(message), span, span}); }
+  SpannedError(std::string message, Span span) {
+    entries_.push_back({std::move(message), span, span});
+  }
 
   const std::vector<Entry>& entries() const { return entries_; }
   // The start span of the first entry; where a step re-uses the place of an error.
@@ -91,15 +93,14 @@ inline Status ok_status() { return Unit{}; }
 
 // TRY(auto x, expr): binds the value of a Result or returns its failure from the caller.
 #define TRY(decl, expr) TRY_IMPL_(decl, expr, QUORVEL_CONCAT(try_result_, __LINE__))
-#define TRY_IMPL_(decl, expr, tmp)                                        \
-  auto tmp = (expr);                                                      \
-  if (!tmp.ok()) return ::quorvel::Failure{std::move(tmp).error()};       \
+#define TRY_IMPL_(decl, expr, tmp)                                  \
+  auto tmp = (expr);                                                \
+  if (!tmp.ok()) return ::quorvel::Failure{std::move(tmp).error()}; \
   decl = std::move(tmp).value()
 
 // TRY_VOID(expr): returns the failure of a Result from the caller, drops its value.
-#define TRY_VOID(expr)                                                    \
-  do {                                                                    \
-    auto try_void_result_ = (expr);                                       \
-    if (!try_void_result_.ok())                                           \
-      return ::quorvel::Failure{std::move(try_void_result_).error()};     \
+#define TRY_VOID(expr)                                                                          \
+  do {                                                                                          \
+    auto try_void_result_ = (expr);                                                             \
+    if (!try_void_result_.ok()) return ::quorvel::Failure{std::move(try_void_result_).error()}; \
   } while (0)

@@ -1,6 +1,7 @@
 // Replays the inputs that fuzzing found (tests/fuzz-regressions/<target>/*) through the same
 // work as the fuzz targets, under this build's sanitizers. A crash, a sanitizer report or a
-// broken invariant ends the test binary; a hang runs into the test's timeout.
+// broken invariant ends the test binary; a hang runs into the test's timeout. Each input's
+// NAME.outcome says how its run must end: the first line of the target's summary.
 
 #include <gtest/gtest.h>
 
@@ -33,18 +34,26 @@ TEST(FuzzRegressions, EveryFolderNamesATarget) {
   }
 }
 
-TEST(FuzzRegressions, KeptInputsEndInOutputOrErrors) {
+TEST(FuzzRegressions, KeptInputsEndAsTheirOutcomeSays) {
   for (const Target& target : all_targets()) {
     fs::path dir = kRegressions / std::string(target.name);
     if (!fs::exists(dir)) continue;
     std::vector<fs::path> inputs;
     for (const auto& entry : fs::directory_iterator(dir)) {
-      if (entry.is_regular_file()) inputs.push_back(entry.path());
+      if (entry.is_regular_file() && entry.path().extension() != ".outcome") {
+        inputs.push_back(entry.path());
+      }
     }
     std::sort(inputs.begin(), inputs.end());
     for (const fs::path& input : inputs) {
       SCOPED_TRACE(input.string());
-      EXPECT_FALSE(target.run(read_file(input)).empty());
+      fs::path outcome_file = input;
+      outcome_file += ".outcome";
+      ASSERT_TRUE(fs::exists(outcome_file)) << "each kept input says how it must end";
+      std::string outcome = read_file(outcome_file);
+      outcome = outcome.substr(0, outcome.find('\n'));
+      std::string run = target.run(read_file(input));
+      EXPECT_EQ(run.substr(0, run.find('\n')), outcome);
     }
   }
 }

@@ -1,16 +1,21 @@
 // Pathological input through every fuzz target, under this build's sanitizers: 100 000
 // nested groups (in the item, in attribute arguments, unclosed), 100 000 nested angle
 // brackets, a thousand attributes on one item, identifiers and literals of a million
-// characters. Each must end in output or compile errors, without a crash or a broken
-// invariant. How the time and memory grow is bench/bounds_bench.cc's business.
+// characters. Each must end as the same input of ordinary size would, without a crash or a
+// broken invariant. How the time and memory grow is bench/bounds_bench.cc's business.
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "fuzz/targets/targets.h"
 
 namespace quorvel::fuzz {
+
+// The target's name in test names and messages.
+void PrintTo(const Target& target, std::ostream* os) { *os << target.name; }
+
 namespace {
 
 constexpr int kDeep = 100000;
@@ -50,30 +55,56 @@ std::string use_of(std::string_view target, const std::string& attrs, const std:
   return attrs + "fn f(" + args + ") { " + body + " }";
 }
 
+// What a shape puts in front of a target: text that does not lex (unbalanced groups), or
+// attribute arguments that are no keys (`((x))`, `k = 1, k = 1`).
+enum class Trouble { None, DoesNotLex, BadKeys };
+
 struct Shape {
   const char* name;
   std::string attrs, args, body;
+  Trouble trouble = Trouble::None;
 };
 
 std::vector<Shape> shapes() {
   std::string angles = repeat("A<", kDeep) + "u8" + repeat(">", kDeep);
   return {
       {"nested groups in the item", "", "", nested(kDeep)},
-      {"nested groups in the arguments", "", nested(kDeep), "x"},
-      {"unclosed groups", "", "", repeat("(", kDeep)},
-      {"unopened groups", "", "", repeat(")", kDeep)},
+      {"nested groups in the arguments", "", nested(kDeep), "x", Trouble::BadKeys},
+      {"unclosed groups", "", "", repeat("(", kDeep), Trouble::DoesNotLex},
+      {"unopened groups", "", "", repeat(")", kDeep), Trouble::DoesNotLex},
       {"nested angle brackets", "", "", angles},
       {"a thousand attributes", repeat("#[doc = \"x\"]\n", 1000), "", "x"},
-      {"a thousand helper keys", "", repeat("k = 1, ", 1000), "x"},
+      {"a thousand helper keys", "", repeat("k = 1, ", 1000), "x", Trouble::BadKeys},
       {"a long identifier", "", "", std::string(1'000'000, 'x')},
       {"a long literal", "", "", "\"" + std::string(1'000'000, 'x') + "\""},
       {"a long raw literal", "", "", "r##\"" + std::string(1'000'000, '#') + "\"##"},
   };
 }
 
+// How a use of the target ends (the start of the run's summary): as it would with a small
+// body. The items of use_of() are valid apart from the shape, except that a bench function
+// returns nothing and the conversion derives read empty `#[verev()]` arguments.
+std::string expected_outcome(std::string_view target, Trouble trouble) {
+  if (target == "lexer") return trouble == Trouble::DoesNotLex ? "lex error: " : "tokens";
+  // The text itself is then taken as a wire buffer, which a malformed one is not.
+  if (trouble == Trouble::DoesNotLex) {
+    return target == "wire" ? "panic: malformed macro input" : "lex error";
+  }
+  // `fn f(ARGS)`: the arguments are no parameter list.
+  if (target == "parser") return trouble == Trouble::BadKeys ? "item error: " : "item; ";
+  // #[verev_dyn] (also the wire target's macro) reads no arguments.
+  if (target == "wire" || target == "verev_dyn") return "output";
+  if (target == "itest" || target == "gdextension") {
+    return trouble == Trouble::BadKeys ? "compile errors: " : "output";
+  }
+  // #[derive(VerevClass)] and #[verev_api] are not built yet; the bench function returns
+  // nothing; the conversion derives find no conversion kind in `#[verev()]`.
+  return "compile errors: ";
+}
+
 class PathologicalInput : public testing::TestWithParam<Target> {};
 
-TEST_P(PathologicalInput, EndsInOutputOrErrors) {
+TEST_P(PathologicalInput, EndsAsOrdinaryInputWould) {
   const Target& target = GetParam();
   for (const Shape& shape : shapes()) {
     SCOPED_TRACE(shape.name);
@@ -85,7 +116,13 @@ TEST_P(PathologicalInput, EndsInOutputOrErrors) {
     } else {
       input = use_of(target.name, shape.attrs, shape.args, shape.body);
     }
-    EXPECT_FALSE(target.run(input).empty());
+    std::string outcome = target.run(input).substr(0, 200);
+    std::string expected = expected_outcome(target.name, shape.trouble);
+    if (expected == "output" || expected == "tokens") {
+      EXPECT_EQ(outcome, expected);
+    } else {
+      EXPECT_EQ(outcome.substr(0, expected.size()), expected) << outcome;
+    }
   }
 }
 

@@ -1,5 +1,21 @@
-:: quorvel :: __deprecated :: emit_deprecated_warning ! (gdextension_entry_point) ;
+::quorvel::__deprecated::emit_deprecated_warning!(gdextension_entry_point);
+
 unsafe impl ExtensionLibrary for MyExtension {}
-# [no_mangle] unsafe extern "C" fn legacy_init (get_proc_address : :: quorvel :: sys :: GDExtensionInterfaceGetProcAddress , library : :: quorvel :: sys :: GDExtensionClassLibraryPtr , init : * mut :: quorvel :: sys :: GDExtensionInitialization ,) -> :: quorvel :: sys :: GDExtensionBool {# [cfg (target_os = "emscripten")] emscripten_preregistration () ; :: quorvel :: init :: __quorvel_load_library ::< MyExtension > (get_proc_address , library , init)}
-fn __static_type_check () {let _unused : :: quorvel :: sys :: GDExtensionInitializationFunction = Some (legacy_init) ;}
-# [cfg (target_os = "linux")] :: quorvel :: sys :: register_hot_reload_workaround ! () ;
+
+#[no_mangle]
+unsafe extern "C" fn legacy_init(
+    get_proc_address: ::quorvel::sys::GDExtensionInterfaceGetProcAddress,
+    library: ::quorvel::sys::GDExtensionClassLibraryPtr,
+    init: *mut ::quorvel::sys::GDExtensionInitialization,
+) -> ::quorvel::sys::GDExtensionBool {
+    #[cfg(target_os = "emscripten")]
+    emscripten_preregistration();
+    ::quorvel::init::__quorvel_load_library::<MyExtension>(get_proc_address, library, init)
+}
+
+fn __static_type_check() {
+    let _unused: ::quorvel::sys::GDExtensionInitializationFunction = Some(legacy_init);
+}
+
+#[cfg(target_os = "linux")]
+::quorvel::sys::register_hot_reload_workaround!();

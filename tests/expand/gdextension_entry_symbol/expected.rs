@@ -1,4 +1,24 @@
-unsafe impl quorvel :: init :: ExtensionLibrary for MyExtension {#! [allow (unused)] fn on_level_init (level : i32) {let _ = level ;}}
-# [no_mangle] unsafe extern "C" fn my_init (get_proc_address : :: quorvel :: sys :: GDExtensionInterfaceGetProcAddress , library : :: quorvel :: sys :: GDExtensionClassLibraryPtr , init : * mut :: quorvel :: sys :: GDExtensionInitialization ,) -> :: quorvel :: sys :: GDExtensionBool {# [cfg (target_os = "emscripten")] emscripten_preregistration () ; :: quorvel :: init :: __quorvel_load_library ::< MyExtension > (get_proc_address , library , init)}
-fn __static_type_check () {let _unused : :: quorvel :: sys :: GDExtensionInitializationFunction = Some (my_init) ;}
-# [cfg (target_os = "linux")] :: quorvel :: sys :: register_hot_reload_workaround ! () ;
+unsafe impl quorvel::init::ExtensionLibrary for MyExtension {
+    #![allow(unused)]
+    fn on_level_init(level: i32) {
+        let _ = level;
+    }
+}
+
+#[no_mangle]
+unsafe extern "C" fn my_init(
+    get_proc_address: ::quorvel::sys::GDExtensionInterfaceGetProcAddress,
+    library: ::quorvel::sys::GDExtensionClassLibraryPtr,
+    init: *mut ::quorvel::sys::GDExtensionInitialization,
+) -> ::quorvel::sys::GDExtensionBool {
+    #[cfg(target_os = "emscripten")]
+    emscripten_preregistration();
+    ::quorvel::init::__quorvel_load_library::<MyExtension>(get_proc_address, library, init)
+}
+
+fn __static_type_check() {
+    let _unused: ::quorvel::sys::GDExtensionInitializationFunction = Some(my_init);
+}
+
+#[cfg(target_os = "linux")]
+::quorvel::sys::register_hot_reload_workaround!();

@@ -1,3 +1,5 @@
-compile_error ! {"unrecognized key `alpha`"}
-compile_error ! {"unrecognized key `beta`"}
-compile_error ! {"unrecognized key `gamma`"}
+compile_error! { "unrecognized key `alpha`" }
+
+compile_error! { "unrecognized key `beta`" }
+
+compile_error! { "unrecognized key `gamma`" }

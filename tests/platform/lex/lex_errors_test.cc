@@ -180,9 +180,18 @@ TEST(LexErrors, NulIsAcceptedInsideLiteralsAndComments) {
 }
 
 TEST(LexErrors, FragmentErrorsGoToTheSpan) {
-  auto r = lex_fragment("fn f( }", Span{5});
-  ASSERT_FALSE(r.ok());
-  EXPECT_EQ(r.error().entries()[0].message, "mismatched closing delimiter: `}`");
+  for (const char* text : {"fn f( }", "\"open"}) {
+    SCOPED_TRACE(text);
+    auto r = lex_fragment(text, Span{5});
+    ASSERT_FALSE(r.ok());
+    ASSERT_EQ(r.error().entries().size(), 1u);
+    const SpannedError::Entry& e = r.error().entries()[0];
+    EXPECT_FALSE(e.message.empty());
+    EXPECT_EQ(e.start, Span{5});
+    EXPECT_EQ(e.end, Span{5});
+  }
+  EXPECT_EQ(lex_fragment("fn f( }", Span{5}).error().entries()[0].message,
+            "mismatched closing delimiter: `}`");
 }
 
 }  // namespace

@@ -2,6 +2,11 @@
 
 use std::fmt;
 
+mod string_name;
+mod variant;
+pub use string_name::StringName;
+pub use variant::Variant;
+
 /// The engine's string type.
 #[derive(Clone, Default, PartialEq, Eq, Hash)]
 pub struct GString(String);

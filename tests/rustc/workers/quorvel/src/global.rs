@@ -2,6 +2,9 @@
 
 use std::ops::BitOr;
 
+mod method_flags;
+pub use method_flags::MethodFlags;
+
 /// The kind of a property hint.
 #[derive(Clone, Copy, Debug, PartialEq, Eq)]
 pub struct PropertyHint {

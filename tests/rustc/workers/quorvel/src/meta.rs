@@ -1,6 +1,10 @@
 //! Conversion between user types and the values that travel to and from the engine.
 
 pub mod error;
+mod call_context;
+mod signature;
+pub use call_context::{CallContext, CallError};
+pub use signature::*;
 
 use crate::builtin::GString;
 use crate::global::PropertyHint;

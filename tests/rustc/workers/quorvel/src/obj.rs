@@ -6,3 +6,8 @@ pub trait AsDyn<D: ?Sized + 'static> {
     fn dyn_upcast(&self) -> &D;
     fn dyn_upcast_mut(&mut self) -> &mut D;
 }
+
+mod gd;
+mod verev_class;
+pub use gd::Gd;
+pub use verev_class::VerevClass;

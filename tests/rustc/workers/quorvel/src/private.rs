@@ -5,6 +5,13 @@ use std::sync::Mutex;
 
 use crate::obj::AsDyn;
 
+mod call_guards;
+mod out;
+mod storage;
+pub use call_guards::*;
+pub use out::out;
+pub use storage::*;
+
 /// Every class-related registration of the program, in registration order.
 pub static __VEREV_PLUGIN_REGISTRY: Mutex<Vec<ClassPlugin>> = Mutex::new(Vec::new());
 

@@ -1,5 +1,7 @@
 //! Registration of properties and exports.
 
+pub mod private;
+
 pub mod property {
     use crate::meta::{PropertyHintInfo, VerevConvert};
 

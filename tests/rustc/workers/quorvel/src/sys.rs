@@ -2,6 +2,9 @@
 
 use std::ffi::{c_char, c_void};
 
+mod method_call;
+pub use method_call::*;
+
 /// `plugin_add!(REGISTRY in path::to::module; value)` pushes `value` into the
 /// `Mutex<Vec<_>>` static `REGISTRY` of that module before `main` runs, through a
 /// function in the `.init_array` section (Linux).

@@ -1,0 +1,133 @@
+//! A method whose parameters are named like the forwarding closure's own locals
+//! (`storage`, `instance`, `instance_ptr`): the registration's locals are hygienic, so the
+//! closure passes the user's values on. A declarative macro gives the locals it writes the
+//! same hygiene as mixed-site spans do, while the parameter names come from its caller, as
+//! they come from the user's method.
+#![allow(unused_imports, unused_unsafe, redundant_semicolons)]
+
+use quorvel::builtin::Variant;
+use quorvel::obj::VerevClass;
+use quorvel::private::InstanceStorage;
+use quorvel::register::private::method::registered_method;
+
+pub struct Guard {
+    pub hp: f64,
+}
+
+impl VerevClass for Guard {}
+
+impl Guard {
+    pub fn hit(&mut self, storage: f64, instance: f64, instance_ptr: f64) -> f64 {
+        self.hp -= storage + instance * 10.0 + instance_ptr * 100.0;
+        self.hp
+    }
+}
+
+macro_rules! register_hit {
+    ($storage:ident, $instance:ident, $instance_ptr:ident) => {{
+        use ::quorvel::obj::VerevClass;
+        use ::quorvel::register::private::method::ClassMethodInfo;
+        use ::quorvel::builtin::{StringName, Variant};
+        use ::quorvel::sys;
+        type Sig = (f64, f64, f64, f64);
+        let method_name = StringName::from("hit");
+        unsafe extern "C" fn varcall_fn(
+            _method_data: *mut std::ffi::c_void,
+            instance_ptr: sys::GDExtensionClassInstancePtr,
+            args_ptr: *const sys::GDExtensionConstVariantPtr,
+            arg_count: sys::GDExtensionInt,
+            ret: sys::GDExtensionVariantPtr,
+            err: *mut sys::GDExtensionCallError,
+        ) {
+            let call_ctx = ::quorvel::meta::CallContext::func("Guard", "hit");
+            ::quorvel::private::handle_varcall_panic(&call_ctx, &mut *err, ||
+                <Sig as ::quorvel::meta::VarcallSignatureTuple>::in_varcall(
+                    instance_ptr,
+                    &call_ctx,
+                    args_ptr,
+                    arg_count,
+                    ret,
+                    err,
+                    |instance_ptr, params| {
+                        let ($storage, $instance, $instance_ptr,) = params;
+                        let storage =
+                            unsafe { ::quorvel::private::as_storage::<Guard>(instance_ptr) };
+                        let mut instance = ::quorvel::private::Storage::get_mut(storage);
+                        instance.hit($storage, $instance, $instance_ptr)
+                    },
+                )
+            );
+        };
+        unsafe extern "C" fn ptrcall_fn(
+            _method_data: *mut std::ffi::c_void,
+            instance_ptr: sys::GDExtensionClassInstancePtr,
+            args_ptr: *const sys::GDExtensionConstTypePtr,
+            ret: sys::GDExtensionTypePtr,
+        ) {
+            let call_ctx = ::quorvel::meta::CallContext::func("Guard", "hit");
+            let _success = ::quorvel::private::handle_panic(|| &call_ctx, ||
+                <Sig as ::quorvel::meta::PtrcallSignatureTuple>::in_ptrcall(
+                    instance_ptr,
+                    &call_ctx,
+                    args_ptr,
+                    ret,
+                    |instance_ptr, params| {
+                        let ($storage, $instance, $instance_ptr,) = params;
+                        let storage =
+                            unsafe { ::quorvel::private::as_storage::<Guard>(instance_ptr) };
+                        let mut instance = ::quorvel::private::Storage::get_mut(storage);
+                        instance.hit($storage, $instance, $instance_ptr)
+                    },
+                    sys::PtrcallType::Standard,
+                )
+            );
+        };
+        let method_info = unsafe {
+            ClassMethodInfo::from_signature::<Guard, Sig>(
+                method_name,
+                Some(varcall_fn),
+                Some(ptrcall_fn),
+                ::quorvel::global::MethodFlags::NORMAL,
+                &["storage", "instance", "instance_ptr"],
+            )
+        };
+        ::quorvel::private::out!("   Register fn:   {}::{}", "Guard", "hit");
+        method_info.register_extension_class_method();
+    }};
+}
+
+pub fn run() {
+    register_hit!(storage, instance, instance_ptr);
+
+    let guard = InstanceStorage::new(Guard { hp: 1000.0 });
+    let method = registered_method("Guard", "hit").expect("hit is registered");
+    let args = [Variant::Float(1.0), Variant::Float(2.0), Variant::Float(3.0)];
+    let arg_ptrs: Vec<_> = args.iter().map(|a| a as *const Variant as *const std::ffi::c_void).collect();
+    let mut ret = Variant::Nil;
+    let mut err = quorvel::sys::GDExtensionCallError::default();
+    unsafe {
+        method.varcall.unwrap()(
+            std::ptr::null_mut(),
+            guard.instance_ptr(),
+            arg_ptrs.as_ptr(),
+            3,
+            &mut ret as *mut Variant as *mut std::ffi::c_void,
+            &mut err,
+        );
+    }
+    println!("hygiene:");
+    println!("  hit(storage 1, instance 2, instance_ptr 3) = {ret:?}");
+
+    let (a, b, c) = (0.5f64, 0.25f64, 0.125f64);
+    let ptrs = [&a as *const f64 as *const std::ffi::c_void, &b as *const f64 as _, &c as *const f64 as _];
+    let mut out = 0.0f64;
+    unsafe {
+        method.ptrcall.unwrap()(
+            std::ptr::null_mut(),
+            guard.instance_ptr(),
+            ptrs.as_ptr(),
+            &mut out as *mut f64 as *mut std::ffi::c_void,
+        );
+    }
+    println!("  hit(storage 0.5, instance 0.25, instance_ptr 0.125) = {out}");
+}

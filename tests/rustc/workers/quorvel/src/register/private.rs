@@ -1,0 +1,3 @@
+//! Registration of the parts of a class.
+
+pub mod method;
