@@ -29,6 +29,18 @@ std::vector<TokenStream> enumerator_texts(const CStyleEnum& e) {
   return out;
 }
 
+// A match arm whose expression starts with a block ends at that block: `U32::B => { X as u32 } + 1`
+// does not parse. Such an ordinal expression is parenthesised in arm position; any other stays
+// as it is.
+std::vector<TokenStream> arm_expressions(std::vector<TokenStream> exprs) {
+  for (TokenStream& expr : exprs) {
+    const Group* first = expr.empty() ? nullptr : expr.front().group();
+    if (first && first->delimiter() == Delimiter::Brace && expr.size() > 1)
+      expr = TokenStream{Group(Delimiter::Parenthesis, std::move(expr))};
+  }
+  return exprs;
+}
+
 Literal bad_variant_message(const Ident& name) {
   return Literal::string("invalid " + name.to_string() + " variant");
 }
@@ -74,13 +86,13 @@ const Template kToVerevIntEnum(R"(
 
 TokenStream make_toverev_for_int_enum(const Ident& name, const CStyleEnum& e, const Ident& int_,
                                       EnumeratorExprCache& cache) {
-  return quote(
-      kToVerevIntEnum,
-      {{"name", name},
-       {"int", int_},
-       {"self", match_self(e)},
-       {"variants", e.enumerator_names()},
-       {"ords", cache.map_ord_exprs(int_, e.enumerator_names(), e.enumerator_ord_exprs())}});
+  return quote(kToVerevIntEnum,
+               {{"name", name},
+                {"int", int_},
+                {"self", match_self(e)},
+                {"variants", e.enumerator_names()},
+                {"ords", arm_expressions(cache.map_ord_exprs(int_, e.enumerator_names(),
+                                                             e.enumerator_ord_exprs()))}});
 }
 
 const Template kFromVerevIntEnum(R"(

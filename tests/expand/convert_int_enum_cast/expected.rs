@@ -269,7 +269,7 @@ impl ::quorvel::meta::ToVerev for U32 {
     fn to_verev(&self) -> u32 {
         match self {
             U32::A => X as u32,
-            U32::B => { X as u32 } + 1,
+            U32::B => ({ X as u32 } + 1),
         }
     }
 }

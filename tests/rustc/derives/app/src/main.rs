@@ -63,6 +63,16 @@ macro_rules! cast_enums {
 }
 cast_enums!(CastI8: i8, CastI16: i16, CastI32: i32, CastI64: i64, CastU8: u8, CastU16: u16, CastU32: u32);
 
+// Braced discriminants, each followed by an implicit successor.
+#[derive(VerevConvert, Var, Debug, PartialEq)]
+#[verev(via = u32)]
+enum Braced {
+    A = { BASE as isize },
+    B,
+    C = { 20 },
+    D,
+}
+
 fn rejected<T: std::fmt::Debug>(result: Result<T, ConvertError>) -> (String, Option<String>) {
     let err = result.expect_err("conversion should fail");
     (err.message().to_owned(), err.value().map(str::to_owned))
@@ -115,6 +125,14 @@ fn check_int_enum() {
     });
     std::panic::set_hook(hook);
     assert!(bad.is_err());
+}
+
+fn check_braced_enum() {
+    assert_eq!([Braced::A, Braced::B, Braced::C, Braced::D].map(|b| b.to_verev()), [7, 8, 20, 21]);
+    assert_eq!(Braced::try_from_verev(8), Ok(Braced::B));
+    assert_eq!(Braced::try_from_verev(21), Ok(Braced::D));
+    assert_eq!(rejected(Braced::try_from_verev(9)), ("invalid Braced variant".into(), Some("9".into())));
+    assert_eq!(hint_string(<Braced as Var>::var_hint()), "A:7,B:8,C:20,D:21");
 }
 
 fn check_string_enum() {
@@ -173,6 +191,7 @@ fn main() {
     check_empty_enums();
     check_newtypes();
     check_int_enum();
+    check_braced_enum();
     check_string_enum();
     check_cast_enums();
     println!("derives: all checks passed");
