@@ -2,6 +2,7 @@
 // `DynTraitImpl` registration by which the runtime views the class as `dyn Trait`.
 #include "src/class/verev_dyn.h"
 
+#include <optional>
 #include <vector>
 
 #include "platform/quote/quote.h"
@@ -14,11 +15,10 @@ namespace {
 
 using util::bail_fn;
 
-const Template kAssocBindings("<#(#name = #ty),*>");
+const Template kAssocBindings("#(#name = #ty),*");
 
-// `<Name = Type, ...>` from the impl's associated types with a value, in order; empty
-// without any. A trait object type names every associated type, so the bindings follow
-// the trait as written, even after the trait's own generic arguments.
+// `Name = Type, ...` from the impl's associated types with a value, in order; empty without
+// any. A trait object type names every associated type.
 TokenStream make_assoc_bindings(const parse::Impl& impl) {
   std::vector<Ident> names;
   std::vector<parse::Type> types;
@@ -30,6 +30,26 @@ TokenStream make_assoc_bindings(const parse::Impl& impl) {
   }
   if (names.empty()) return {};
   return quote(kAssocBindings, {{"name", names}, {"ty", types}});
+}
+
+const Template kTraitObject("dyn #trait");
+const Template kTraitObjectWithBindings("dyn #trait <#bindings>");
+const Template kTraitObjectJoined("dyn #open #comma #bindings >");
+
+// `dyn Trait<Name = Type, ...>`. The bindings join the trait's own generic arguments
+// (`dyn Container<u8, Item = i32>`): a second angle-bracket list after them is no type.
+TokenStream make_trait_object(const parse::Type& trait, TokenStream bindings) {
+  if (bindings.empty()) return quote(kTraitObject, {{"trait", trait}});
+  std::optional<parse::TypePath> path = trait.path();
+  if (!path || !path->last().generic_args) {
+    return quote(kTraitObjectWithBindings, {{"trait", trait}, {"bindings", bindings}});
+  }
+  // The generic arguments end the trait's tokens: all but their `>`, then the bindings.
+  const TokenStream& tokens = trait.to_tokens();
+  TokenStream open = tokens.slice(0, tokens.size() - 1);
+  TokenStream comma;
+  if (!open.back().is_punct('<') && !open.back().is_punct(',')) comma.push(Punct(','));
+  return quote(kTraitObjectJoined, {{"open", open}, {"comma", comma}, {"bindings", bindings}});
 }
 
 const Template kAsDynImpl(R"(
@@ -52,8 +72,6 @@ TokenStream make_dyn_registration(const TokenStream& dyn_ty, const parse::Type& 
 
 }  // namespace
 
-const Template kDynTraitObject("dyn #trait #bindings");
-
 Result<TokenStream> attribute_verev_dyn(parse::Item item) {
   const parse::Impl* impl = item.as_impl();
   if (!impl) return bail_fn("#[verev_dyn] can only be applied on impl blocks", item);
@@ -65,8 +83,7 @@ Result<TokenStream> attribute_verev_dyn(parse::Item item) {
                    *impl);
   }
 
-  TokenStream dyn_ty = quote(
-      kDynTraitObject, {{"trait", *impl->trait_ty}, {"bindings", make_assoc_bindings(*impl)}});
+  TokenStream dyn_ty = make_trait_object(*impl->trait_ty, make_assoc_bindings(*impl));
   TokenStream out = impl->to_tokens();
   out.extend(make_as_dyn_impl(dyn_ty, impl->self_ty));
   out.extend(make_dyn_registration(dyn_ty, impl->self_ty));

@@ -16,6 +16,13 @@ pub trait Container {
     fn first(&self) -> Option<&Self::Item>;
 }
 
+/// A trait with generic arguments of its own and an associated type: both go into one
+/// argument list of the trait object type.
+pub trait Lookup<K> {
+    type Value;
+    fn get(&self, key: K) -> Option<Self::Value>;
+}
+
 pub struct Monster {
     pub hp: i32,
 }
@@ -56,5 +63,13 @@ impl Container for Crate<Vec<u8>> {
     type Item = Vec<u8>;
     fn first(&self) -> Option<&Vec<u8>> {
         self.items.first()
+    }
+}
+
+#[verev_dyn]
+impl Lookup<usize> for Crate<i32> {
+    type Value = i32;
+    fn get(&self, key: usize) -> Option<i32> {
+        self.items.get(key).copied()
     }
 }

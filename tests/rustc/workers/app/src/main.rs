@@ -15,7 +15,7 @@ mod itests;
 use std::any::Any;
 use std::sync::atomic::Ordering;
 
-use dyn_traits::{Container, Crate, Health, Monster, Source, Tank};
+use dyn_traits::{Container, Crate, Health, Lookup, Monster, Source, Tank};
 use quorvel::obj::AsDyn;
 use quorvel::private::{dyn_cast, dyn_cast_mut, PluginItem, __VEREV_PLUGIN_REGISTRY};
 use quorvel::sys::{
@@ -148,4 +148,10 @@ fn show_dyn_relations() {
     let container = dyn_cast::<dyn Container<Item = Vec<u8>>>(any)
         .expect("Crate<Vec<u8>> is registered as dyn Container");
     println!("registry upcast Crate: {:?}", container.first());
+
+    let numbers = Crate { items: vec![4, 5] };
+    let any: &dyn Any = &numbers;
+    let lookup = dyn_cast::<dyn Lookup<usize, Value = i32>>(any)
+        .expect("Crate<i32> is registered as dyn Lookup<usize>");
+    println!("registry upcast Crate<i32>: {:?} {:?}", lookup.get(1), lookup.get(2));
 }
