@@ -5,14 +5,21 @@
 //! crate it holds copies of them. What it needs is a C++20 compiler (`CXX`, else `c++`)
 //! and `ar` (`AR`).
 //!
-//! Speed. Most of the time of one compilation goes to the headers that every source
-//! includes, so the sources compile in batches: one translation unit includes several of
-//! them and reads the headers once. The objects are kept in one folder per cargo target
-//! folder (`quorvel-core/` beside `debug/` and `release/`), named after a hash of all that
-//! goes into them (compiler, flags, sources, every header of the core), and the core is
-//! built with the same flags for every cargo profile: the debug and release builds of one
-//! target folder share the objects, and an edit of one source compiles its batch alone.
-//! The largest batches start first, so that the longest compilation does not start last.
+//! Speed. A compilation spends about a second on the headers that every source includes
+//! (the standard library's above all) and most of the rest on generating the code of the
+//! templates it instantiates, inlined copies included. So the sources compile in batches,
+//! one translation unit including several of them, which reads the headers and generates
+//! a shared template once per batch rather than once per source; and at `-Og`, which
+//! inlines far less than `-O1` (nearly a third less compiler time for the whole core). How large a batch is follows the number of jobs that
+//! cargo allows: with few jobs the total time counts, and fewer, larger batches save it;
+//! with many, the longest batch does, and smaller ones shorten it.
+//!
+//! The objects are kept in one folder per cargo target folder (`quorvel-core/` beside
+//! `debug/` and `release/`), named after a hash of all that goes into them (compiler,
+//! flags, sources, every header of the core), and the core is built with the same flags
+//! for every cargo profile: the debug and release builds of one target folder share the
+//! objects, and an edit of one source compiles its batch alone. The largest batches start
+//! first, so that the longest compilation does not start last.
 
 use std::collections::hash_map::DefaultHasher;
 use std::env;
@@ -24,15 +31,17 @@ use std::process::{Child, Command, ExitStatus, Stdio};
 use std::time::{Duration, SystemTime};
 
 /// The flags of every compilation; warnings are the C++ test build's business.
-const FLAGS: &[&str] = &["-std=c++20", "-O1", "-DNDEBUG", "-fPIC", "-w"];
+const FLAGS: &[&str] = &["-std=c++20", "-Og", "-DNDEBUG", "-fPIC", "-w"];
 
 /// The folders of `core/` that hold the core's sources.
 const SOURCE_DIRS: &[&str] = &["platform", "src", "host/abi"];
 
-/// A batch holds sources, in path order, up to this much text (a larger source is a batch
-/// of its own). Batches depend on the sources alone, not on the number of jobs, so that
-/// every build of the same sources makes the same objects.
-const BATCH_BYTES: usize = 24_000;
+/// A batch holds sources, in path order, up to a limit of text (a larger source is a batch
+/// of its own): about an `1 / (2 * jobs)` share of all sources, so that the jobs stay busy
+/// to the end, and at least this much. Batches depend on the sources and the number of
+/// jobs alone; cargo gives every build of a target folder the same number (the machine's
+/// cores, or `-j`), so that its profiles make and share the same objects.
+const MIN_BATCH_BYTES: usize = 24_000;
 
 /// Objects that no build used for this long are removed from the shared folder.
 const UNUSED_FOR: Duration = Duration::from_secs(7 * 24 * 3600);
@@ -149,13 +158,15 @@ impl Core {
         self.dirs.iter().chain(&self.sources).chain(&self.headers).map(|p| self.root.join(p))
     }
 
-    /// The batches of sources, as indices into `sources`.
-    fn batches(&self) -> Vec<Vec<usize>> {
+    /// The batches of sources for `parallel` jobs, as indices into `sources`.
+    fn batches(&self, parallel: usize) -> Vec<Vec<usize>> {
+        let total: usize = self.texts.iter().map(Vec::len).sum();
+        let limit = (total / (2 * parallel)).max(MIN_BATCH_BYTES);
         let mut batches: Vec<Vec<usize>> = Vec::new();
         let mut current: Vec<usize> = Vec::new();
         let mut bytes = 0;
         for (i, text) in self.texts.iter().enumerate() {
-            if !current.is_empty() && bytes + text.len() > BATCH_BYTES {
+            if !current.is_empty() && bytes + text.len() > limit {
                 batches.push(std::mem::take(&mut current));
                 bytes = 0;
             }
@@ -208,7 +219,7 @@ impl Builder<'_> {
     fn build(&self, parallel: usize) -> Vec<PathBuf> {
         let mut objects = Vec::new();
         let mut queue = Vec::new();
-        for members in self.core.batches() {
+        for members in self.core.batches(parallel) {
             let unit = self.core.unit(members);
             objects.push(unit.object.clone());
             if !unit.object.exists() {
