@@ -10,9 +10,10 @@
 //! templates it instantiates, inlined copies included. So the sources compile in batches,
 //! one translation unit including several of them, which reads the headers and generates
 //! a shared template once per batch rather than once per source; and at `-Og`, which
-//! inlines far less than `-O1` (nearly a third less compiler time for the whole core). How large a batch is follows the number of jobs that
-//! cargo allows: with few jobs the total time counts, and fewer, larger batches save it;
-//! with many, the longest batch does, and smaller ones shorten it.
+//! inlines far less than `-O1` (nearly a third less compiler time for the whole core).
+//! How large a batch is follows the number of jobs that cargo allows: with few jobs the
+//! total time counts, and fewer, larger batches save it; with many, the longest batch
+//! does, and smaller ones shorten it.
 //!
 //! The objects are kept in one folder per cargo target folder (`quorvel-core/` beside
 //! `debug/` and `release/`), named after a hash of all that goes into them (compiler,
@@ -37,7 +38,7 @@ const FLAGS: &[&str] = &["-std=c++20", "-Og", "-DNDEBUG", "-fPIC", "-w"];
 const SOURCE_DIRS: &[&str] = &["platform", "src", "host/abi"];
 
 /// A batch holds sources, in path order, up to a limit of text (a larger source is a batch
-/// of its own): about an `1 / (2 * jobs)` share of all sources, so that the jobs stay busy
+/// of its own): about a `1 / (2 * jobs)` share of all sources, so that the jobs stay busy
 /// to the end, and at least this much. Batches depend on the sources and the number of
 /// jobs alone; cargo gives every build of a target folder the same number (the machine's
 /// cores, or `-j`), so that its profiles make and share the same objects.
