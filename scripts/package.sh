@@ -2,8 +2,9 @@
 # Packages the plug-in crate (`cargo package`, offline) and shows that the package stands
 # on its own: unpacked into a scratch folder outside the repository, it builds as the path
 # dependency of a small crate that uses a macro against the stand-in runtime of the
-# compiler tests and runs, its documentation builds without warnings, and its doc tests
-# pass. Prints the time of the package's cold build there.
+# compiler tests and runs, its release build reuses the debug build's objects of the C++
+# core, its documentation builds without warnings, and its doc tests pass. Prints the time
+# of the package's cold build there.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 bash "$root/scripts/install-deps.sh" crate
@@ -65,6 +66,14 @@ start=$(date +%s%N)
 (cd "$work/user" && cargo build --offline --quiet)
 ms=$((($(date +%s%N) - start) / 1000000))
 echo "package: cold build of the packaged crate and a user crate: $((ms / 1000)).$(printf %03d $((ms % 1000))) s"
+# The release build of the same target folder uses the debug build's objects of the core.
+objects() { ls "$work/target/quorvel-core/objects"; }
+debug_objects="$(objects)"
+(cd "$work/user" && cargo build --offline --quiet --release)
+if [ "$(objects)" != "$debug_objects" ]; then
+  echo "package: the release build compiled the C++ core again:"
+  diff <(echo "$debug_objects") <(objects); exit 1
+fi
 out="$(cd "$work/user" && cargo run --offline --quiet)"
 if [ "$out" != "hitpoints 10" ]; then
   echo "package: the user crate printed '$out', expected 'hitpoints 10'"; exit 1
