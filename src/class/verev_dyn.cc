@@ -41,11 +41,13 @@ const Template kTraitObjectJoined("dyn #open #comma #bindings >");
 TokenStream make_trait_object(const parse::Type& trait, TokenStream bindings) {
   if (bindings.empty()) return quote(kTraitObject, {{"trait", trait}});
   std::optional<parse::TypePath> path = trait.path();
-  if (!path || !path->last().generic_args) {
+  const std::optional<TokenStream>& args = path ? path->last().generic_args : std::nullopt;
+  if (!args || args->empty() || !args->back().is_punct('>')) {
     return quote(kTraitObjectWithBindings, {{"trait", trait}, {"bindings", bindings}});
   }
-  // The generic arguments end the trait's tokens: all but their `>`, then the bindings.
-  const TokenStream& tokens = trait.to_tokens();
+  // The generic arguments end the path (inside the invisible group of a macro fragment
+  // too): all but their `>`, then the bindings.
+  TokenStream tokens = path->to_tokens();
   TokenStream open = tokens.slice(0, tokens.size() - 1);
   TokenStream comma;
   if (!open.back().is_punct('<') && !open.back().is_punct(',')) comma.push(Punct(','));

@@ -73,3 +73,17 @@ impl Lookup<usize> for Crate<i32> {
         self.items.get(key).copied()
     }
 }
+
+/// The trait as a macro fragment, which reaches the macro inside an invisible group.
+macro_rules! lookup_impl {
+    ($trait:path, $value:ty) => {
+        #[verev_dyn]
+        impl $trait for Crate<$value> {
+            type Value = $value;
+            fn get(&self, key: usize) -> Option<$value> {
+                self.items.get(key).copied()
+            }
+        }
+    };
+}
+lookup_impl!(Lookup<usize>, u8);

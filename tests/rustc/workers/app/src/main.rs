@@ -154,4 +154,9 @@ fn show_dyn_relations() {
     let lookup = dyn_cast::<dyn Lookup<usize, Value = i32>>(any)
         .expect("Crate<i32> is registered as dyn Lookup<usize>");
     println!("registry upcast Crate<i32>: {:?} {:?}", lookup.get(1), lookup.get(2));
+    let bytes = Crate { items: vec![9u8] };
+    let any: &dyn Any = &bytes;
+    let lookup = dyn_cast::<dyn Lookup<usize, Value = u8>>(any)
+        .expect("Crate<u8> is registered as dyn Lookup<usize>");
+    println!("registry upcast Crate<u8>: {:?}", lookup.get(0));
 }
