@@ -53,8 +53,19 @@ check folder 2 '^$' '^folder: error: cannot read file: Is a directory$' /dev/nul
 check folder-tokens 2 '^$' '^folder: error: cannot read file: Is a directory$' /dev/null -- --tokens folder
 check folder-check-parse 2 '^$' '^folder: error: cannot read file: Is a directory$' /dev/null -- --check-parse folder
 check missing 2 '^$' '^missing.rs: error: cannot read file: No such file or directory$' /dev/null -- missing.rs
-if [ "$(id -u)" != 0 ]; then  # root reads files whatever their mode
+# Root reads files whatever their mode: as root the expander runs as the user `nobody`.
+if [ "$(id -u)" != 0 ]; then
   check unreadable 2 '^$' '^unreadable.rs: error: cannot read file: Permission denied$' /dev/null -- unreadable.rs
+elif command -v setpriv >/dev/null; then
+  chmod 755 "$work"
+  status=0
+  (cd "$work" && setpriv --reuid=65534 --regid=65534 --clear-groups "$expander" unreadable.rs \
+    >"$work/out" 2>"$work/err") || status=$?
+  if [ "$status" = 2 ] && grep -Fxq 'unreadable.rs: error: cannot read file: Permission denied' "$work/err"; then
+    pass=$((pass + 1))
+  else
+    echo "FAIL unreadable: exit status $status:"; head -5 "$work/err"; fail=$((fail + 1))
+  fi
 fi
 check empty-file 0 '^$' '^$' /dev/null -- empty
 check no-file 2 '^$' '^quorvel-expand: no FILE given$' /dev/null --
