@@ -7,13 +7,11 @@
 //!
 //! Speed. A compilation spends about a second on the headers that every source includes
 //! (the standard library's above all) and most of the rest on generating the code of the
-//! templates it instantiates, inlined copies included. So the sources compile in batches,
-//! one translation unit including several of them, which reads the headers and generates
-//! a shared template once per batch rather than once per source; and at `-Og`, which
-//! inlines far less than `-O1` (nearly a third less compiler time for the whole core).
-//! How large a batch is follows the number of jobs that cargo allows: with few jobs the
-//! total time counts, and fewer, larger batches save it; with many, the longest batch
-//! does, and smaller ones shorten it.
+//! templates it instantiates, inlined copies included: the whole core compiled as one
+//! translation unit takes half the compiler time of the same sources in ten. So the
+//! sources compile in batches, one translation unit including several of them, as few as
+//! keep every job that cargo allows busy (one per job, of about equal size), and at `-Og`,
+//! which inlines far less than `-O1` (nearly a third less compiler time).
 //!
 //! The objects are kept in one folder per cargo target folder (`quorvel-core/` beside
 //! `debug/` and `release/`), named after a hash of all that goes into them (compiler,
@@ -37,11 +35,10 @@ const FLAGS: &[&str] = &["-std=c++20", "-Og", "-DNDEBUG", "-fPIC", "-w"];
 /// The folders of `core/` that hold the core's sources.
 const SOURCE_DIRS: &[&str] = &["platform", "src", "host/abi"];
 
-/// A batch holds sources, in path order, up to a limit of text (a larger source is a batch
-/// of its own): about a `1 / (2 * jobs)` share of all sources, so that the jobs stay busy
-/// to the end, and at least this much. Batches depend on the sources and the number of
-/// jobs alone; cargo gives every build of a target folder the same number (the machine's
-/// cores, or `-j`), so that its profiles make and share the same objects.
+/// The least text of a batch, when there are more jobs than batches of this size. Batches
+/// depend on the sources and the number of jobs alone; cargo gives every build of a target
+/// folder the same number (the machine's cores, or `-j`), so that its profiles make and
+/// share the same objects.
 const MIN_BATCH_BYTES: usize = 24_000;
 
 /// Objects that no build used for this long are removed from the shared folder.
@@ -159,25 +156,29 @@ impl Core {
         self.dirs.iter().chain(&self.sources).chain(&self.headers).map(|p| self.root.join(p))
     }
 
-    /// The batches of sources for `parallel` jobs, as indices into `sources`.
+    /// The batches of sources for `parallel` jobs, as indices into `sources`: one batch per
+    /// job (fewer when the batches would hold less than `MIN_BATCH_BYTES` each), filled
+    /// largest source first, each into the batch that holds the least text so far, so that
+    /// the batches are about equal and the jobs end together.
     fn batches(&self, parallel: usize) -> Vec<Vec<usize>> {
         let total: usize = self.texts.iter().map(Vec::len).sum();
-        let limit = (total / (2 * parallel)).max(MIN_BATCH_BYTES);
-        let mut batches: Vec<Vec<usize>> = Vec::new();
-        let mut current: Vec<usize> = Vec::new();
-        let mut bytes = 0;
-        for (i, text) in self.texts.iter().enumerate() {
-            if !current.is_empty() && bytes + text.len() > limit {
-                batches.push(std::mem::take(&mut current));
-                bytes = 0;
-            }
-            current.push(i);
-            bytes += text.len();
-        }
-        if !current.is_empty() {
-            batches.push(current);
+        let count = parallel.min(total / MIN_BATCH_BYTES).clamp(1, self.sources.len());
+        let mut order: Vec<usize> = (0..self.sources.len()).collect();
+        order.sort_by_key(|&i| (std::cmp::Reverse(self.texts[i].len()), i));
+        let mut batches: Vec<(usize, Vec<usize>)> = vec![(0, Vec::new()); count];
+        for i in order {
+            let (bytes, members) = batches.iter_mut().min_by_key(|(bytes, _)| *bytes).expect("a batch");
+            *bytes += self.texts[i].len();
+            members.push(i);
         }
         batches
+            .into_iter()
+            .map(|(_, mut members)| {
+                members.sort();
+                members
+            })
+            .filter(|members| !members.is_empty())
+            .collect()
     }
 
     fn unit(&self, members: Vec<usize>) -> Unit {
@@ -216,7 +217,7 @@ struct Builder<'a> {
 impl Builder<'_> {
     /// Compiles the units whose objects are not there yet, at most `parallel` at once, and
     /// returns the objects of all units. A batch that does not compile as one unit (two of
-    /// its sources declaring one internal name, say) is compiled source by source.
+    /// its sources declaring one internal name, say) is compiled in two halves, and so on.
     fn build(&self, parallel: usize) -> Vec<PathBuf> {
         let mut objects = Vec::new();
         let mut queue = Vec::new();
@@ -252,15 +253,16 @@ impl Builder<'_> {
                 continue;
             }
             println!(
-                "cargo:warning=the C++ sources {} do not compile as one unit; compiling them one by one",
+                "cargo:warning=the C++ sources {} do not compile as one unit; compiling them in two halves",
                 self.core.names(&unit)
             );
             objects.retain(|object| *object != unit.object);
-            for &member in &unit.members {
-                let single = self.core.unit(vec![member]);
-                objects.push(single.object.clone());
-                if !single.object.exists() {
-                    queue.push(single);
+            let (first, second) = unit.members.split_at(unit.members.len() / 2);
+            for half in [first, second] {
+                let half = self.core.unit(half.to_vec());
+                objects.push(half.object.clone());
+                if !half.object.exists() {
+                    queue.push(half);
                 }
             }
         }
