@@ -71,10 +71,9 @@ for group in "${groups[@]}"; do
       [ -f /usr/include/gtest/gtest.h ] || need libgtest-dev "the unit tests"
       [ -f /usr/include/gmock/gmock.h ] || need libgmock-dev "the unit tests"
       [ -f /usr/include/benchmark/benchmark.h ] || need libbenchmark-dev "the benchmarks"
-      [ -f /usr/include/unicode/uchar.h ] || need libicu-dev "the Unicode table tests"
       have python3 || need python3 "the compiler tests"
       have clang-format || need clang-format "the source checks"
-      have node || need nodejs "running the generated web loader script"
+      have node || need nodejs "running the generated web loader script; the Unicode table tests"
       rust cargo rustc
       ;;
     fuzz)

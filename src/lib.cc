@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "platform/parse/compile_error.h"
 #include "src/bench.h"
 #include "src/class/derive_verev_class.h"
 #include "src/class/verev_api.h"
@@ -110,14 +111,6 @@ Result<parse::Item> parse_item_with_meta(const TokenStream& meta, const Ident& n
   return parse::parse_item(tokens);
 }
 
-TokenStream to_compile_errors(const SpannedError& error) {
-  TokenStream out;
-  for (const SpannedError::Entry& e : error.entries()) {
-    out.push(Ident::make("compile_error", e.start));
-    out.push(Punct('!', Spacing::Alone, e.start));
-    out.push(Group(Delimiter::Brace, TokenStream{Literal::string(e.message, e.end)}, e.end));
-  }
-  return out;
-}
+TokenStream to_compile_errors(const SpannedError& error) { return parse::to_compile_error(error); }
 
 }  // namespace quorvel::lib

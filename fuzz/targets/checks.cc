@@ -15,7 +15,8 @@ void fail(std::string_view what, std::string_view detail) {
 
 size_t span_limit_of(const TokenStream& tokens) {
   size_t limit = 1;
-  auto see = [&](Span s) { limit = std::max<size_t>(limit, size_t{s.id} + 1); };
+  // A mixed-site span (a generated local) counts where it is located.
+  auto see = [&](Span s) { limit = std::max<size_t>(limit, size_t{s.location().id} + 1); };
   std::vector<const TokenStream*> work{&tokens};
   while (!work.empty()) {
     const TokenStream* ts = work.back();

@@ -1,5 +1,6 @@
 #include <optional>
 #include <variant>
+#include <vector>
 
 #include "fuzz/targets/targets.h"
 #include "host/abi/abi.h"
@@ -60,6 +61,55 @@ bool find_call(const TokenStream& tokens, const lib::MacroEntry& m, int depth, M
   return false;
 }
 
+// The tokens as a `macro_rules!` expansion hands them over: `$crate` is one identifier, and
+// `$( ... )` stands for a fragment, which arrives as a group without delimiters. No Rust
+// file outside a `macro_rules!` body holds a `$`, so the other inputs keep their meaning.
+// Iterative: the text may nest 100 000 deep.
+TokenStream as_macro_rules_hands_over(const TokenStream& tokens) {
+  struct Frame {
+    const TokenStream* from;
+    size_t next = 0;
+    TokenStream::Trees out;
+    Delimiter delimiter = Delimiter::None;
+    Span open, close, whole;
+  };
+  std::vector<Frame> stack;
+  stack.push_back({&tokens});
+  while (true) {
+    Frame& f = stack.back();
+    if (f.next == f.from->size()) {
+      if (stack.size() == 1) return TokenStream(std::move(f.out));
+      Frame done = std::move(f);
+      stack.pop_back();
+      stack.back().out.push_back(Group(done.delimiter, TokenStream(std::move(done.out)), done.open,
+                                       done.close, done.whole));
+      continue;
+    }
+    const TokenTree& t = (*f.from)[f.next++];
+    const TokenTree* after = f.next < f.from->size() ? &(*f.from)[f.next] : nullptr;
+    if (t.is_punct('$') && after) {
+      if (after->ident() && !after->ident()->is_raw() && after->ident()->name() == "crate") {
+        ++f.next;
+        f.out.push_back(Ident::unchecked("$crate", false, t.span()));
+        continue;
+      }
+      if (after->is_group(Delimiter::Parenthesis)) {
+        ++f.next;
+        const Group& g = *after->group();
+        stack.push_back(
+            {&g.stream(), 0, {}, Delimiter::None, g.span_open(), g.span_close(), g.span()});
+        continue;
+      }
+    }
+    if (const Group* g = t.group()) {
+      stack.push_back(
+          {&g->stream(), 0, {}, g->delimiter(), g->span_open(), g->span_close(), g->span()});
+      continue;
+    }
+    f.out.push_back(t);
+  }
+}
+
 std::string literal_text(const TokenTree& t) {
   return t.is_literal() ? std::string(t.literal()->text()) : t.to_string();
 }
@@ -107,14 +157,16 @@ std::string call_entry_point(std::string_view buffer, size_t span_limit, bool we
 }
 
 std::optional<std::string> macro_call_buffer(uint8_t macro, std::string_view input,
-                                             size_t* span_limit) {
+                                             size_t* span_limit, bool* found) {
   SourceMap spans;
   auto lexed = lex(input, spans);
   if (std::holds_alternative<LexError>(lexed)) return std::nullopt;
-  const TokenStream& tokens = std::get<TokenStream>(lexed);
+  TokenStream tokens = as_macro_rules_hands_over(std::get<TokenStream>(lexed));
   MacroCall call;
-  if (!find_call(tokens, lib::kMacroTable[macro], 0, call)) call = {TokenStream(), tokens};
+  bool has_call = find_call(tokens, lib::kMacroTable[macro], 0, call);
+  if (!has_call) call = {TokenStream(), tokens};
   if (span_limit) *span_limit = spans.size();
+  if (found) *found = has_call;
   return wire::encode_input(macro, call.args, call.item);
 }
 

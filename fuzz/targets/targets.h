@@ -41,9 +41,10 @@ std::string checked_message(const SpannedError& error, size_t limit);
 // buffer (`well_formed` false) is refused, output spans are below `span_limit`.
 std::string call_entry_point(std::string_view buffer, size_t span_limit, bool well_formed);
 // The wire buffer of a macro target's input (arguments and item found in the lexed text),
-// none when the text does not lex; `span_limit` gets the number of spans handed out.
+// none when the text does not lex; `span_limit` gets the number of spans handed out, and
+// `found` whether the text holds a use of the macro (else the whole text is the item).
 std::optional<std::string> macro_call_buffer(uint8_t macro, std::string_view input,
-                                             size_t* span_limit);
+                                             size_t* span_limit, bool* found = nullptr);
 
 // Raw bytes as a source file.
 std::string run_lexer(std::string_view input);
@@ -54,7 +55,8 @@ std::string run_wire(std::string_view input);
 // A source file, lexed; its first item that carries the macro (`#[name(args)]`, or the
 // name in a `#[derive(...)]`), found with the expander's item scanner (host/cli/items.h),
 // is the call: the arguments and the item without that attribute, as the compiler hands
-// them over. Without one, the whole file is the item.
+// them over. Without one, the whole file is the item. The text is read as a `macro_rules!`
+// expansion hands it over: `$crate` is one identifier, `$( ... )` a group without delimiters.
 template <uint8_t Macro>
 std::string run_macro(std::string_view input);
 

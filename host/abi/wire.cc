@@ -5,6 +5,7 @@
 
 #include "platform/lex/lexer.h"
 #include "platform/lex/utf8.h"
+#include "platform/tokens/escape.h"
 
 namespace quorvel::wire {
 
@@ -137,11 +138,12 @@ class Reader {
           std::string_view name = text("identifier");
           if (failed()) break;
           bool raw = tag == kRawIdent;
-          bool valid = is_identifier_text(name) || (!raw && name == "_");
+          // The compiler also hands over `$crate` from a `macro_rules!` body.
+          bool valid = is_identifier_text(name) || (!raw && (name == "_" || name == "$crate"));
           if (raw && (name == "crate" || name == "self" || name == "super" || name == "Self"))
             valid = false;
           if (!valid) {
-            fail("`" + std::string(raw ? "r#" : "") + std::string(name) + "` is not an identifier",
+            fail("`" + std::string(raw ? "r#" : "") + shown_text(name) + "` is not an identifier",
                  at);
             break;
           }
@@ -172,7 +174,7 @@ class Reader {
             break;
           }
           if (!is_literal_text(t)) {
-            fail("`" + std::string(t) + "` is not a literal", at);
+            fail("`" + shown_text(t) + "` is not a literal", at);
             break;
           }
           stack.back().trees.push_back(Literal::from_text(t, span));
@@ -193,11 +195,8 @@ class Reader {
           fail("tag " + std::to_string(tag) + " is unknown", at);
       }
     }
-    // Tear down what was built without recursion: each frame's trees own their groups.
-    while (!stack.empty()) {
-      TokenStream discard(std::move(stack.back().trees));
-      stack.pop_back();
-    }
+    // What was built goes with `stack`: each group's stream tears itself down without
+    // recursion or allocation.
     return TokenStream();
   }
 

@@ -136,7 +136,10 @@ TokenStream configure_list(const TokenStream& list, int depth) {
 
 }  // namespace
 
-std::optional<bool> eval_cfg(const TokenStream& p) {
+namespace {
+
+// `name` or `name = "value"`; nullopt when the predicate is neither.
+std::optional<bool> eval_leaf(const TokenStream& p) {
   if (p.size() == 1 && p[0].ident()) return eval_option(p[0].ident()->name(), nullptr);
   if (p.size() == 3 && p[0].ident() && p[1].is_punct('=') && p[2].literal() &&
       p[2].literal()->is_string()) {
@@ -145,27 +148,78 @@ std::optional<bool> eval_cfg(const TokenStream& p) {
     std::string value(text.substr(1, text.size() - 2));
     return eval_option(p[0].ident()->name(), &value);
   }
-  if (p.size() == 2 && p[0].ident() && p[1].is_group(Delimiter::Parenthesis)) {
-    std::string_view op = p[0].ident()->name();
-    auto args = split_at_commas(p[1].group()->stream());
-    if (op == "not") {
-      if (args.size() != 1) return std::nullopt;
-      auto v = eval_cfg(args[0]);
-      if (!v) return std::nullopt;
-      return !*v;
+  return std::nullopt;
+}
+
+enum class Combinator { Not, All, Any };
+
+// `not(..)`, `all(..)` or `any(..)` with its arguments.
+std::optional<std::pair<Combinator, std::vector<TokenStream>>> combinator(const TokenStream& p) {
+  if (p.size() != 2 || !p[0].ident() || !p[1].is_group(Delimiter::Parenthesis)) {
+    return std::nullopt;
+  }
+  std::string_view op = p[0].ident()->name();
+  Combinator c;
+  if (op == "not") {
+    c = Combinator::Not;
+  } else if (op == "all") {
+    c = Combinator::All;
+  } else if (op == "any") {
+    c = Combinator::Any;
+  } else {
+    return std::nullopt;
+  }
+  return std::pair{c, split_at_commas(p[1].group()->stream())};
+}
+
+}  // namespace
+
+// With a stack of its own: a predicate nested 100 000 deep costs heap, not native stack.
+std::optional<bool> eval_cfg(const TokenStream& predicate) {
+  struct Frame {
+    Combinator op;
+    std::vector<TokenStream> args;
+    size_t next = 0;
+    bool value = false;  // of the arguments evaluated so far
+  };
+  std::vector<Frame> stack;
+  const TokenStream* p = &predicate;
+  for (;;) {
+    // Start on `p`: a leaf has its value at once, a combinator waits for its arguments.
+    std::optional<bool> value;
+    if (auto c = combinator(*p)) {
+      if (c->first == Combinator::Not && c->second.size() != 1) return std::nullopt;
+      stack.push_back({c->first, std::move(c->second), 0, c->first == Combinator::All});
+    } else {
+      value = eval_leaf(*p);
+      if (!value) return std::nullopt;
     }
-    if (op == "all" || op == "any") {
-      bool all = op == "all";
-      bool result = all;
-      for (const auto& a : args) {
-        auto v = eval_cfg(a);
-        if (!v) return std::nullopt;
-        result = all ? (result && *v) : (result || *v);
+    // Hand values up until a combinator has an argument left to evaluate.
+    for (;;) {
+      if (stack.empty()) return value;
+      Frame& f = stack.back();
+      if (value) {
+        switch (f.op) {
+          case Combinator::Not:
+            f.value = !*value;
+            break;
+          case Combinator::All:
+            f.value = f.value && *value;
+            break;
+          case Combinator::Any:
+            f.value = f.value || *value;
+            break;
+        }
+        ++f.next;
       }
-      return result;
+      if (f.next < f.args.size()) {
+        p = &f.args[f.next];
+        break;
+      }
+      value = f.value;
+      stack.pop_back();
     }
   }
-  return std::nullopt;
 }
 
 std::optional<ItemParts> configure_item(ItemParts parts) {

@@ -361,9 +361,7 @@ Result<TokenStream> lex_fragment(std::string_view text, Span span) {
   if (find_invalid_utf8(text) != std::string_view::npos) {
     return SpannedError("stream did not contain valid UTF-8", span);
   }
-  std::string storage;
-  std::string_view normalized = normalize_source(text, storage);
-  Lexer lexer(normalized, SpanSource{nullptr, span});
+  Lexer lexer(text, SpanSource{nullptr, span});
   TokenStream out;
   if (!lexer.run(out)) return SpannedError(lexer.failure().message, span);
   return out;

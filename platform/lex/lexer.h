@@ -25,8 +25,10 @@ struct LexError {
 // Lexes a whole file. Every token's span is added to `spans` with its position.
 std::variant<TokenStream, LexError> lex(std::string_view source, SourceMap& spans);
 
-// Lexes a fragment of text (a template, a signature built by a generator): every token
-// gets `span`. A lex error becomes a SpannedError at `span`.
+// Lexes a fragment of text (a template, a signature built by a generator, a token's text):
+// every token gets `span`. A lex error becomes a SpannedError at `span`. The text is taken
+// as it stands: a token's text went through the file's CRLF normalization once already,
+// so a literal with a line continuation over CR CR LF keeps its CR LF.
 Result<TokenStream> lex_fragment(std::string_view text, Span span = Span::call_site());
 
 }  // namespace quorvel

@@ -327,22 +327,27 @@ Template::Template(std::string_view text) : text_(text), next_(g_first_template)
   g_first_template = this;
 }
 
-Template::~Template() = default;
+Template::~Template() { delete compiled_.load(); }
 
 const Template* Template::first() { return g_first_template; }
 
 const CompiledTemplate& Template::compiled() const {
-  // A fault is kept as its message, so that every use reports it; no exception passes
-  // through `call_once`.
-  std::call_once(once_, [this] {
+  if (const CompiledTemplate* made = compiled_.load(std::memory_order_acquire)) return *made;
+  // A fault is kept as its message, so that every use reports it. A failed allocation
+  // passes through and leaves the template unmade.
+  std::lock_guard<std::mutex> lock(mutex_);
+  if (const CompiledTemplate* made = compiled_.load(std::memory_order_relaxed)) return *made;
+  if (!faulty_) {
     try {
-      compiled_ = std::make_unique<const CompiledTemplate>(CompiledTemplate::compile(text_));
+      auto made = std::make_unique<const CompiledTemplate>(CompiledTemplate::compile(text_));
+      compiled_.store(made.get(), std::memory_order_release);
+      return *made.release();
     } catch (const Panic& p) {
       fault_ = p.what();
+      faulty_ = true;
     }
-  });
-  if (!compiled_) throw Panic(fault_);
-  return *compiled_;
+  }
+  throw Panic(fault_);
 }
 
 void Template::check() const { compiled(); }

@@ -92,6 +92,7 @@
 // fewer arguments than `{}`, or a text that is no identifier ("`{text}` is not a valid
 // identifier").
 
+#include <atomic>
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
@@ -260,8 +261,13 @@ class Template {
 
   std::string_view text_;
   const Template* next_;
-  mutable std::once_flag once_;
-  mutable std::unique_ptr<const CompiledTemplate> compiled_;
+  // Made on first use, under `mutex_`. Not with `std::call_once`: an allocation that fails
+  // while the template is made must leave it unmade for the next call, and its exception
+  // must not unwind through the C library's frames, whose unwinding can abort under memory
+  // pressure.
+  mutable std::mutex mutex_;
+  mutable std::atomic<const CompiledTemplate*> compiled_{nullptr};
+  mutable bool faulty_ = false;
   mutable std::string fault_;
 };
 

@@ -25,6 +25,10 @@ bool in_table(const CodeRange (&table)[N], char32_t c) {
   return it != std::begin(table) && c <= (it - 1)->hi;
 }
 
+// A code point this Unicode version leaves unassigned: a later one may make it an
+// identifier character, and the compiler may follow that later one.
+bool is_unassigned(char32_t c) { return c >= 0x80 && in_table(kUnassigned, c); }
+
 bool is_grapheme_extended(char32_t c) { return c >= 0x300 && in_table(kGraphemeExtend, c); }
 
 bool is_printable(char32_t c) {
@@ -73,6 +77,30 @@ void append_unicode_escape(std::string& out, char32_t c) {
   out += '}';
 }
 
+std::string shown_text(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  size_t i = 0;
+  while (i < text.size()) {
+    size_t at = i;
+    char32_t c = decode_utf8(text, i);
+    if (c == '\t') {
+      out += "\\t";
+    } else if (c == '\n') {
+      out += "\\n";
+    } else if (c == '\r') {
+      out += "\\r";
+    } else if (c == 0xFFFFFFFF) {
+      append_unicode_escape(out, 0xFFFD);
+    } else if (!is_printable(c)) {
+      append_unicode_escape(out, c);
+    } else {
+      out.append(text.substr(at, i - at));
+    }
+  }
+  return out;
+}
+
 bool is_xid_start(char32_t c) {
   if (c < 0x80) return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
   return in_table(kXidStart, c);
@@ -92,11 +120,11 @@ bool is_identifier_text(std::string_view text) {
   if (text.empty()) return false;
   size_t i = 0;
   char32_t first = decode_utf8(text, i);
-  if (first != '_' && !is_xid_start(first)) return false;
+  if (first != '_' && !is_xid_start(first) && !is_unassigned(first)) return false;
   if (first == '_' && text.size() == 1) return false;
   while (i < text.size()) {
     char32_t c = decode_utf8(text, i);
-    if (c == 0xFFFFFFFF || !is_xid_continue(c)) return false;
+    if (c == 0xFFFFFFFF || !(is_xid_continue(c) || is_unassigned(c))) return false;
   }
   return true;
 }

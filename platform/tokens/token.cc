@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/tokens/compare.h"
+#include "platform/tokens/escape.h"
 #include "platform/tokens/result.h"
 
 namespace quorvel {
@@ -52,10 +53,16 @@ TokenStream::TokenStream(std::initializer_list<TokenTree> trees)
     : trees_(std::make_shared<Trees>(trees)) {}
 TokenStream::TokenStream(Trees trees) : trees_(std::make_shared<Trees>(std::move(trees))) {}
 
+// Tears nested groups down without recursion and without allocating: a destructor may run
+// while a failed allocation unwinds, so it must not need memory. The walk keeps its way
+// back in the trees being torn down (pointer reversal): descending into a group's vector
+// parks the parent chain in that group's stream, and the index of that group in the
+// parent's first tree's span, which nothing reads any more (a vector of 2^32 trees does not
+// fit in memory).
 TokenStream::~TokenStream() {
   if (!trees_ || trees_.use_count() != 1) return;
   // Without a group whose contents this stream alone owns, the default teardown recurses
-  // no deeper than one level: no work list needed.
+  // no deeper than one level.
   bool owns_nested = false;
   for (const auto& tree : *trees_) {
     if (auto* g = std::get_if<Group>(&tree.v_); g && g->stream_.trees_.use_count() == 1) {
@@ -64,17 +71,35 @@ TokenStream::~TokenStream() {
     }
   }
   if (!owns_nested) return;
-  std::vector<std::shared_ptr<Trees>> work;
-  work.push_back(std::move(trees_));
-  while (!work.empty()) {
-    std::shared_ptr<Trees> t = std::move(work.back());
-    work.pop_back();
-    if (t.use_count() != 1) continue;  // another owner tears it down
-    for (auto& tree : *t) {
-      if (auto* g = std::get_if<Group>(&tree.v_)) {
-        if (g->stream_.trees_) work.push_back(std::move(g->stream_.trees_));
+  std::shared_ptr<Trees> current = std::move(trees_);
+  std::shared_ptr<Trees> parents;  // the chain back up, through the groups descended into
+  size_t next = 0;                 // the next tree of `current` to look at
+  while (current) {
+    Trees& trees = *current;
+    bool descended = false;
+    for (; next < trees.size(); ++next) {
+      auto* g = std::get_if<Group>(&trees[next].v_);
+      if (!g || !g->stream_.trees_) continue;
+      if (g->stream_.trees_.use_count() != 1) {
+        g->stream_.trees_.reset();  // shared: another owner tears it down
+        continue;
       }
+      std::shared_ptr<Trees> child = std::move(g->stream_.trees_);
+      g->stream_.trees_ = std::move(parents);
+      trees[0].set_span(Span{static_cast<uint32_t>(next)});
+      parents = std::move(current);
+      current = std::move(child);
+      next = 0;
+      descended = true;
+      break;
     }
+    if (descended) continue;
+    current.reset();  // every group in it is empty now: no recursion
+    if (!parents) break;
+    current = std::move(parents);
+    next = (*current)[0].span().id;
+    parents = std::move(std::get_if<Group>(&(*current)[next].v_)->stream_.trees_);
+    ++next;
   }
 }
 
@@ -215,7 +240,7 @@ Ident Ident::make(std::string_view text, Span span) {
     // `_` is a punctuation-like keyword, but the compiler's Ident::new accepts it.
     valid = true;
   }
-  if (!valid) throw Panic("`" + std::string(text) + "` is not a valid identifier");
+  if (!valid) throw Panic("`" + shown_text(text) + "` is not a valid identifier");
   return Ident(Text(name), raw, span);
 }
 
@@ -295,7 +320,9 @@ std::string SpannedError::debug() const {
   return out + "])";
 }
 
-std::string literal_debug(const Literal& lit) { return "Literal { lit: " + lit.to_string() + " }"; }
+std::string literal_debug(const Literal& lit) {
+  return "Literal { lit: " + shown_text(lit.text()) + " }";
+}
 
 // ---- TokenTree ---------------------------------------------------------------------------
 

@@ -277,7 +277,8 @@ const TokenTree& TokenStream::back() const { return trees_->back(); }
 TokenStream::Trees::const_iterator TokenStream::begin() const { return trees().cbegin(); }
 TokenStream::Trees::const_iterator TokenStream::end() const { return trees().cend(); }
 
-// Debug rendering of a literal on its own: `Literal { lit: 1.5 }`.
+// Debug rendering of a literal on its own: `Literal { lit: 1.5 }`, its control and format
+// characters escaped as a message quotes them (shown_text).
 std::string literal_debug(const Literal& lit);
 
 // The text escaped as Rust's `{:?}` escapes a string (without the quotes). With
@@ -290,7 +291,8 @@ bool is_xid_start(char32_t c);
 bool is_xid_continue(char32_t c);
 
 // `text` is a valid (non-raw) identifier or keyword: XID_Start or `_`, then XID_Continue.
-// A lone `_` is not an identifier.
+// A lone `_` is not an identifier. A code point that these tables leave unassigned counts
+// as either: a compiler that follows a later Unicode may have made an identifier of it.
 bool is_identifier_text(std::string_view text);
 
 }  // namespace quorvel

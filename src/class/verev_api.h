@@ -13,4 +13,8 @@ namespace quorvel::class_ {
 // failure to report.
 Result<TokenStream> attribute_verev_api(TokenStream meta, parse::Item item);
 
+// The arguments of `#[verev_api(...)]` on an inherent block: whether the flag `secondary`
+// is given. Every other key is an error.
+Result<bool> parse_inherent_impl_attr(const TokenStream& meta);
+
 }  // namespace quorvel::class_

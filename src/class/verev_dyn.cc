@@ -15,43 +15,57 @@ namespace {
 
 using util::bail_fn;
 
-const Template kAssocBindings("#(#name = #ty),*");
-
-// `Name = Type, ...` from the impl's associated types with a value, in order; empty without
-// any. A trait object type names every associated type.
-TokenStream make_assoc_bindings(const parse::Impl& impl) {
+// The impl's associated types with a value (`type Item = i32;`), in order.
+struct AssocBindings {
   std::vector<Ident> names;
   std::vector<parse::Type> types;
+};
+
+AssocBindings assoc_bindings(const parse::Impl& impl) {
+  AssocBindings b;
   for (const parse::ImplMember& member : impl.members) {
     const parse::TypeAlias* assoc = member.as_type();
     if (!assoc || !assoc->value) continue;
-    names.push_back(assoc->name);
-    types.push_back(*assoc->value);
+    b.names.push_back(assoc->name);
+    b.types.push_back(*assoc->value);
   }
-  if (names.empty()) return {};
-  return quote(kAssocBindings, {{"name", names}, {"ty", types}});
+  return b;
 }
 
-const Template kTraitObject("dyn #trait");
-const Template kTraitObjectWithBindings("dyn #trait <#bindings>");
-const Template kTraitObjectJoined("dyn #open #comma #bindings >");
+const Template kDynTraitObject("dyn #trait");
+const Template kDynWithBindings("dyn #trait <#(#name = #ty),*>");
+const Template kDynWithArgsAndBindings(
+    "dyn #before #sep #ident #open #args #comma #(#name = #ty),* >");
 
-// `dyn Trait<Name = Type, ...>`. The bindings join the trait's own generic arguments
-// (`dyn Container<u8, Item = i32>`): a second angle-bracket list after them is no type.
-TokenStream make_trait_object(const parse::Type& trait, TokenStream bindings) {
-  if (bindings.empty()) return quote(kTraitObject, {{"trait", trait}});
+// `dyn Trait` naming every associated type of the impl: `dyn Source<Item = f32>`. The
+// bindings join the trait's own generic arguments, `dyn Container<u8, Item = i32>`, since
+// a path segment takes one argument list.
+TokenStream make_dyn_type(const parse::Type& trait, const parse::Impl& impl) {
+  AssocBindings b = assoc_bindings(impl);
+  if (b.names.empty()) return quote(kDynTraitObject, {{"trait", trait}});
   std::optional<parse::TypePath> path = trait.path();
-  const std::optional<TokenStream>& args = path ? path->last().generic_args : std::nullopt;
-  if (!args || args->empty() || !args->back().is_punct('>')) {
-    return quote(kTraitObjectWithBindings, {{"trait", trait}, {"bindings", bindings}});
+  if (!path || !path->last().generic_args) {
+    return quote(kDynWithBindings, {{"trait", trait}, {"name", b.names}, {"ty", b.types}});
   }
-  // The generic arguments end the path (inside the invisible group of a macro fragment
-  // too): all but their `>`, then the bindings.
-  TokenStream tokens = path->to_tokens();
-  TokenStream open = tokens.slice(0, tokens.size() - 1);
-  TokenStream comma;
-  if (!open.back().is_punct('<') && !open.back().is_punct(',')) comma.push(Punct(','));
-  return quote(kTraitObjectJoined, {{"open", open}, {"comma", comma}, {"bindings", bindings}});
+  // `<args>` or `::<args>`: the arguments between the `<` and the last `>`.
+  const TokenStream& list = *path->last().generic_args;
+  size_t open = list[0].is_punct('<') ? 1 : 3;
+  TokenStream args = list.slice(open, list.size() - 1);
+  std::optional<Punct> comma;
+  if (!args.empty() && !args.back().is_punct(',')) comma = Punct(',');
+  TokenStream before;
+  for (size_t i = 0; i + 1 < path->segments.size(); ++i) {
+    before.extend(path->segments[i].to_tokens());
+  }
+  const parse::PathSegment& last = path->last();
+  return quote(kDynWithArgsAndBindings, {{"before", before},
+                                         {"sep", last.separator},
+                                         {"ident", last.ident},
+                                         {"open", list.slice(0, open)},
+                                         {"args", args},
+                                         {"comma", comma},
+                                         {"name", b.names},
+                                         {"ty", b.types}});
 }
 
 const Template kAsDynImpl(R"(
@@ -85,7 +99,7 @@ Result<TokenStream> attribute_verev_dyn(parse::Item item) {
                    *impl);
   }
 
-  TokenStream dyn_ty = make_trait_object(*impl->trait_ty, make_assoc_bindings(*impl));
+  TokenStream dyn_ty = make_dyn_type(*impl->trait_ty, *impl);
   TokenStream out = impl->to_tokens();
   out.extend(make_as_dyn_impl(dyn_ty, impl->self_ty));
   out.extend(make_dyn_registration(dyn_ty, impl->self_ty));

@@ -14,9 +14,19 @@ KvValue::KvValue(TokenStream tokens) : tokens_(std::move(tokens)) {
   if (tokens_.empty()) throw Panic("assertion failed: !tokens.is_empty()");
 }
 
+const TokenStream& through_invisible_groups(const TokenStream& tokens) {
+  const TokenStream* t = &tokens;
+  while (t->size() == 1 && (*t)[0].is_group(Delimiter::None) &&
+         !(*t)[0].group()->stream().empty()) {
+    t = &(*t)[0].group()->stream();
+  }
+  return *t;
+}
+
 Result<TokenTree> KvValue::single() const {
-  if (tokens_.size() > 1) return bail_fn("expected a single item", tokens_[1]);
-  return tokens_[0];
+  const TokenStream& tokens = through_invisible_groups(tokens_);
+  if (tokens.size() > 1) return bail_fn("expected a single item", tokens[1]);
+  return tokens[0];
 }
 
 Result<Ident> KvValue::ident() const {
@@ -36,16 +46,18 @@ Result<std::pair<Ident, KvValue>> KvValue::as_key_value() const {
 }
 
 Result<Ident> KvValue::as_ident() const {
-  if (tokens_.size() > 1) return bail_fn("expected a single identifier", tokens_[1]);
-  const Ident* id = tokens_[0].ident();
-  if (!id) return bail_fn("expected identifier", tokens_[0]);
+  const TokenStream& tokens = through_invisible_groups(tokens_);
+  if (tokens.size() > 1) return bail_fn("expected a single identifier", tokens[1]);
+  const Ident* id = tokens[0].ident();
+  if (!id) return bail_fn("expected identifier", tokens[0]);
   return *id;
 }
 
 Result<Literal> KvValue::as_literal() const {
-  if (tokens_.size() > 1) return bail_fn("expected a single literal", tokens_[1]);
-  const Literal* lit = tokens_[0].literal();
-  if (!lit) return bail_fn("expected literal", tokens_[0]);
+  const TokenStream& tokens = through_invisible_groups(tokens_);
+  if (tokens.size() > 1) return bail_fn("expected a single literal", tokens[1]);
+  const Literal* lit = tokens[0].literal();
+  if (!lit) return bail_fn("expected literal", tokens[0]);
   return *lit;
 }
 
@@ -246,16 +258,17 @@ std::optional<uint64_t> parse_decimal(std::string_view text) {
 }  // namespace
 
 Result<std::optional<uint64_t>> KvParser::handle_usize(std::string_view key) {
-  TRY(std::optional<TokenStream> expr, handle_expr(key));
-  if (!expr) return std::optional<uint64_t>();
+  TRY(std::optional<TokenStream> written, handle_expr(key));
+  if (!written) return std::optional<uint64_t>();
+  const TokenStream& expr = through_invisible_groups(*written);
   std::string k(key);
-  const Literal* lit = (*expr)[0].literal();
+  const Literal* lit = expr[0].literal();
   if (!lit) {
     return bail_fn("missing value for '" + k + "' (must be unsigned integer literal)", k);
   }
-  if (expr->size() > 1) {
+  if (expr.size() > 1) {
     return bail_fn(
-        "value for '" + k + "' must be unsigned integer literal; found extra " + (*expr)[1].debug(),
+        "value for '" + k + "' must be unsigned integer literal; found extra " + expr[1].debug(),
         k);
   }
   std::optional<uint64_t> value = parse_decimal(lit->text());

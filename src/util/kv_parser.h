@@ -28,7 +28,13 @@ namespace quorvel::util {
 
 class ListParser;
 
-// The tokens of one attribute value or list element: never empty.
+// What a `macro_rules!` fragment (`$n:literal`, `$t:ty`) hands over stands in a group
+// without delimiters; where one token or a type is expected, the value is read through
+// such groups: the contents of a lone invisible group that holds something.
+const TokenStream& through_invisible_groups(const TokenStream& tokens);
+
+// The tokens of one attribute value or list element: never empty. Its single-token views
+// read through invisible groups.
 class KvValue {
  public:
   // Panics on an empty sequence; no input reaches that.

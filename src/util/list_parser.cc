@@ -37,7 +37,7 @@ Result<std::optional<ListParser>> ListParser::new_from_kv(KvParser& parser, std:
   std::optional<KvEntry> entry = parser.handle_any_entry(key);
   if (!entry) return std::optional<ListParser>();
   if (!entry->value) return std::optional<ListParser>(ListParser({}, entry->key.span()));
-  const TokenStream& tokens = entry->value->tokens();
+  const TokenStream& tokens = through_invisible_groups(entry->value->tokens());
   if (tokens.size() > 1) return bail_fn("unexpected expression", tokens[1]);
   TRY(ListParser list, new_from_tree(tokens[0], delimiter));
   return std::optional<ListParser>(std::move(list));

@@ -94,11 +94,12 @@ std::string expected_outcome(std::string_view target, Trouble trouble) {
   if (target == "parser") return trouble == Trouble::BadKeys ? "item error: " : "item; ";
   // #[verev_dyn] (also the wire target's macro) reads no arguments.
   if (target == "wire" || target == "verev_dyn") return "output";
-  if (target == "itest" || target == "gdextension") {
+  if (target == "itest" || target == "gdextension" || target == "derive_verev_class" ||
+      target == "verev_api") {
     return trouble == Trouble::BadKeys ? "compile errors: " : "output";
   }
-  // #[derive(VerevClass)] and #[verev_api] are not built yet; the bench function returns
-  // nothing; the conversion derives find no conversion kind in `#[verev()]`.
+  // The bench function returns nothing; the conversion derives find no conversion kind in
+  // `#[verev()]`.
   return "compile errors: ";
 }
 

@@ -126,6 +126,15 @@ TEST(Wire, MalformedBuffersAreRefusedWithAMessage) {
       {"two literals", "\x04" + u32(1) + text("1 2") + kEmpty, "`1 2` is not a literal"},
       {"open string", "\x04" + u32(1) + text("\"ab") + kEmpty, "`\"ab` is not a literal"},
       {"lone minus", "\x04" + u32(1) + text("-") + kEmpty, "`-` is not a literal"},
+      // Refused text is quoted with its control and format characters escaped.
+      {"identifier with NUL", "\x01" + u32(1) + text(std::string("a\0b", 3)) + kEmpty,
+       "`a\\u{0}b` is not an identifier"},
+      {"identifier with byte order mark", "\x01" + u32(1) + text("a\xEF\xBB\xBF") + kEmpty,
+       "`a\\u{feff}` is not an identifier"},
+      {"literal with control characters", "\x04" + u32(1) + text("1\x01\t\x7f\r\n") + kEmpty,
+       "`1\\u{1}\\t\\u{7f}\\r\\n` is not a literal"},
+      {"literal with a printable letter", "\x04" + u32(1) + text("\"\xC3\xA9") + kEmpty,
+       "`\"\xC3\xA9` is not a literal"},
       {"delimiter", std::string("\x05\x07", 2) + u32(0) + u32(0) + u32(0) + kEmpty + kEmpty,
        "delimiter 7 is unknown"},
       {"group left open", g + "\x01" + u32(1) + text("a") + kEmpty, "buffer ends early"},
@@ -142,10 +151,28 @@ TEST(Wire, MalformedBuffersAreRefusedWithAMessage) {
 
 TEST(Wire, LiteralsOfEveryFormAreAccepted) {
   for (const char* lit : {"1", "-1i64", "-0.5", "1.5e3f64", "0x_FFu8", "'a'", "b'\\n'", "\"é\"",
-                          "r#\"q\"#", "b\"x\"", "c\"x\"", "cr\"x\""}) {
+                          "r#\"q\"#", "b\"x\"", "c\"x\"", "cr\"x\"",
+                          // continued over CR CR LF, after the file's CRLF became LF
+                          "\"a\\\n\r\nb\""}) {
     auto decoded = decode_input(encode_input(0, {}, {Literal::from_text(lit)}));
     EXPECT_TRUE(std::holds_alternative<MacroInput>(decoded))
         << lit << ": " << std::get<DecodeError>(decoded).message;
+  }
+}
+
+TEST(Wire, EveryIdentifierTheCompilerMakesIsAccepted) {
+  // `$crate` from a `macro_rules!` body; letters of Unicode 16 (U+1C89, U+1E5D0) and 17
+  // (U+11DB0); a code point no Unicode has assigned yet, which a later one may make a letter.
+  for (const char* name : {"$crate", "_", "\xE1\xB2\x89", "x\xF0\x9E\x97\x90", "\xF0\x91\xB6\xB0",
+                           "\xCD\xB8", "a\xE2\x80\x8D"}) {
+    auto decoded = decode_input(encode_input(0, {}, {Ident::unchecked(name, false, Span{1})}));
+    EXPECT_TRUE(std::holds_alternative<MacroInput>(decoded))
+        << name << ": " << std::get<DecodeError>(decoded).message;
+  }
+  for (const char* name : {"$crate", "$x", "a\xEF\xBB\xBF", "\x01"}) {
+    bool raw = std::string_view(name) == "$crate";
+    auto decoded = decode_input(encode_input(0, {}, {Ident::unchecked(name, raw, Span{1})}));
+    EXPECT_TRUE(std::holds_alternative<DecodeError>(decoded)) << name;
   }
 }
 

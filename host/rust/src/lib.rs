@@ -1,4 +1,11 @@
-#![doc = include_str!("../doc/crate.md")]
+#![doc = include_str!("../docs/crate.md")]
+
+// The macros themselves are written in C++ (the core, built by `build.rs`); this crate
+// declares them to the compiler, hands each call's tokens to the core in one buffer and
+// turns the answer back into tokens (host/abi/README.md describes the buffers). Spans
+// travel as small ids into a table that lives for one call: id 0 is the call site, id `n`
+// the `n`-th span handed over. A panic of the core becomes a panic of the macro with the
+// same message.
 
 extern crate proc_macro;
 
@@ -13,55 +20,55 @@ mod ffi {
 
 // The macro table, in the core's order (the index is the macro's number on the wire).
 
-#[doc = include_str!("../doc/derive_verev_class.md")]
+#[doc = include_str!("../docs/derive_verev_class.md")]
 #[proc_macro_derive(VerevClass, attributes(class, base, hint, var, export, init))]
 pub fn derive_verev_class(input: TokenStream) -> TokenStream {
     expand(0, TokenStream::new(), input)
 }
 
-#[doc = include_str!("../doc/verev_api.md")]
+#[doc = include_str!("../docs/verev_api.md")]
 #[proc_macro_attribute]
 pub fn verev_api(meta: TokenStream, input: TokenStream) -> TokenStream {
     expand(1, meta, input)
 }
 
-#[doc = include_str!("../doc/verev_dyn.md")]
+#[doc = include_str!("../docs/verev_dyn.md")]
 #[proc_macro_attribute]
 pub fn verev_dyn(meta: TokenStream, input: TokenStream) -> TokenStream {
     expand(2, meta, input)
 }
 
-#[doc = include_str!("../doc/derive_verev_convert.md")]
+#[doc = include_str!("../docs/derive_verev_convert.md")]
 #[proc_macro_derive(VerevConvert, attributes(verev))]
 pub fn derive_verev_convert(input: TokenStream) -> TokenStream {
     expand(3, TokenStream::new(), input)
 }
 
-#[doc = include_str!("../doc/derive_var.md")]
+#[doc = include_str!("../docs/derive_var.md")]
 #[proc_macro_derive(Var, attributes(verev))]
 pub fn derive_var(input: TokenStream) -> TokenStream {
     expand(4, TokenStream::new(), input)
 }
 
-#[doc = include_str!("../doc/derive_export.md")]
+#[doc = include_str!("../docs/derive_export.md")]
 #[proc_macro_derive(Export, attributes(verev))]
 pub fn derive_export(input: TokenStream) -> TokenStream {
     expand(5, TokenStream::new(), input)
 }
 
-#[doc = include_str!("../doc/itest.md")]
+#[doc = include_str!("../docs/itest.md")]
 #[proc_macro_attribute]
 pub fn itest(meta: TokenStream, input: TokenStream) -> TokenStream {
     expand(6, meta, input)
 }
 
-#[doc = include_str!("../doc/bench.md")]
+#[doc = include_str!("../docs/bench.md")]
 #[proc_macro_attribute]
 pub fn bench(meta: TokenStream, input: TokenStream) -> TokenStream {
     expand(7, meta, input)
 }
 
-#[doc = include_str!("../doc/gdextension.md")]
+#[doc = include_str!("../docs/gdextension.md")]
 #[proc_macro_attribute]
 pub fn gdextension(meta: TokenStream, input: TokenStream) -> TokenStream {
     expand(8, meta, input)
@@ -79,7 +86,8 @@ const STATUS_OK: u8 = 0;
 const STATUS_PANIC: u8 = 1;
 
 fn expand(macro_index: u8, meta: TokenStream, input: TokenStream) -> TokenStream {
-    let mut enc = Encoder { buf: Vec::with_capacity(4096), spans: Vec::new() };
+    let mut enc =
+        Encoder { buf: Vec::with_capacity(4096), spans: Vec::new(), kept: Vec::new() };
     enc.buf.push(macro_index);
     enc.stream(meta);
     enc.stream(input);
@@ -97,7 +105,8 @@ fn expand(macro_index: u8, meta: TokenStream, input: TokenStream) -> TokenStream
     unsafe { ffi::quorvel_free(out, out_len) };
 
     let call_site = Span::call_site();
-    let mut decoder = Decoder { buf: &answer, pos: 0, spans: &enc.spans, call_site };
+    let mut decoder =
+        Decoder { buf: &answer, pos: 0, spans: &enc.spans, kept: &enc.kept, call_site };
     match decoder.output() {
         Ok(tokens) => tokens,
         Err(message) => panic!("{}", message),
@@ -107,6 +116,11 @@ fn expand(macro_index: u8, meta: TokenStream, input: TokenStream) -> TokenStream
 struct Encoder {
     buf: Vec<u8>,
     spans: Vec<Span>,
+    // Input literals whose text the compiler does not read back: it makes CR LF a line end
+    // before it lexes a text, so a literal continued over CR CR LF (whose CR LF is left after
+    // the file's own normalization) does not parse. An output literal of such a text is made
+    // from the input literal instead.
+    kept: Vec<(String, Literal)>,
 }
 
 impl Encoder {
@@ -160,7 +174,11 @@ impl Encoder {
                 Some(TokenTree::Literal(literal)) => {
                     self.buf.push(LITERAL);
                     self.span(literal.span());
-                    self.text(&literal.to_string());
+                    let text = literal.to_string();
+                    self.text(&text);
+                    if text.contains('\r') {
+                        self.kept.push((text, literal));
+                    }
                 }
                 Some(TokenTree::Group(group)) => {
                     self.buf.push(GROUP);
@@ -185,6 +203,7 @@ struct Decoder<'a> {
     buf: &'a [u8],
     pos: usize,
     spans: &'a [Span],
+    kept: &'a [(String, Literal)],
     call_site: Span,
 }
 
@@ -283,9 +302,10 @@ impl<'a> Decoder<'a> {
                 LITERAL => {
                     let span = self.span()?;
                     let text = self.text()?;
-                    let mut literal: Literal = text
-                        .parse()
-                        .map_err(|_| self.malformed(&format!("`{text}` is not a literal")))?;
+                    let kept = || self.kept.iter().find(|(t, _)| t == text).map(|(_, l)| l.clone());
+                    let mut literal: Literal = text.parse().ok().or_else(kept).ok_or_else(|| {
+                        self.malformed(&format!("`{}` is not a literal", shown(text)))
+                    })?;
                     literal.set_span(span);
                     literal.into()
                 }
@@ -317,6 +337,21 @@ impl<'a> Decoder<'a> {
 // site (0) and the spans handed over (n).
 const MIXED_SITE: u32 = 1 << 31;
 
+/// Text as a message quotes it: printable characters as they are, `\t` `\n` `\r` by name,
+/// every other unprintable character (NUL, a byte order mark) as `\u{..}`.
+fn shown(text: &str) -> String {
+    let mut out = String::with_capacity(text.len());
+    for c in text.chars() {
+        match c {
+            '\t' | '\n' | '\r' => out.extend(c.escape_default()),
+            ' '..='~' => out.push(c),
+            _ if c.escape_debug().count() == 1 => out.push(c),
+            _ => out.extend(c.escape_unicode()),
+        }
+    }
+    out
+}
+
 fn resolve_span(id: u32, spans: &[Span], call_site: Span) -> Span {
     let at = match (id & !MIXED_SITE) as usize {
         0 => call_site,
@@ -342,10 +377,10 @@ pub fn __mixed_site_check(input: TokenStream) -> TokenStream {
         Some(TokenTree::Ident(ident)) => ident.to_string(),
         _ => panic!("__mixed_site_check! takes one identifier"),
     };
-    let mut caller = Encoder { buf: Vec::new(), spans: Vec::new() };
+    let mut caller = Encoder { buf: Vec::new(), spans: Vec::new(), kept: Vec::new() };
     caller.stream(input); // the caller's identifier becomes span 1
 
-    let mut a = Encoder { buf: vec![STATUS_OK], spans: Vec::new() };
+    let mut a = Encoder { buf: vec![STATUS_OK], spans: Vec::new(), kept: Vec::new() };
     let ident = |a: &mut Encoder, span: u32, text: &str| {
         a.buf.push(IDENT);
         a.u32(span);
@@ -377,6 +412,6 @@ pub fn __mixed_site_check(input: TokenStream) -> TokenStream {
     a.buf.extend_from_slice(&[END, END, END]);
 
     let call_site = Span::call_site();
-    let mut decoder = Decoder { buf: &a.buf, pos: 0, spans: &caller.spans, call_site };
+    let mut decoder = Decoder { buf: &a.buf, pos: 0, spans: &caller.spans, kept: &[], call_site };
     decoder.output().unwrap_or_else(|message| panic!("{}", message))
 }

@@ -1,11 +1,14 @@
 #pragma once
 
 // The remote-call settings of one method, as `#[rpc(...)]` gives them. A method's
-// `FuncDefinition::rpc_info` carries them to the generator of `__register_rpcs`.
+// `FuncDefinition::rpc_info` carries them to the generator of `__register_rpcs`, the
+// function through which the runtime configures the remote calls of every node of the
+// class.
 
 #include <cstdint>
 #include <optional>
 #include <variant>
+#include <vector>
 
 #include "platform/tokens/token.h"
 
@@ -35,5 +38,16 @@ struct RpcAttr {
   const KeyArgs* key_args() const { return std::get_if<KeyArgs>(&value); }
   const ConfigExpr* config_expr() const { return std::get_if<ConfigExpr>(&value); }
 };
+
+struct FuncDefinition;
+
+// `fn __register_rpcs(object: &mut dyn ::std::any::Any) { ... }` with one block per method
+// that carries `#[rpc]`, in order; empty when none does.
+TokenStream make_rpc_registrations_fn(const Ident& class_name,
+                                      const std::vector<FuncDefinition>& funcs);
+
+// `{ let args = <config>; args.configure_node(node, "<engine name>") }`; absent without
+// `#[rpc]`.
+std::optional<TokenStream> make_rpc_registration(const FuncDefinition& func);
 
 }  // namespace quorvel::class_

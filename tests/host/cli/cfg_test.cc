@@ -42,6 +42,20 @@ TEST(Cfg, PredicatesOfADebugBuildOnThisHost) {
   for (const Case& c : cases) EXPECT_EQ(eval_cfg(tokens(c.predicate)), c.holds) << c.predicate;
 }
 
+TEST(Cfg, PredicatesNested100000DeepAreEvaluated) {
+  auto nested = [](std::string_view op, std::string_view leaf, int depth) {
+    std::string text;
+    for (int i = 0; i < depth; ++i) text.append(op).append("(");
+    text.append(leaf);
+    text.append(static_cast<size_t>(depth), ')');
+    return text;
+  };
+  EXPECT_EQ(eval_cfg(tokens(nested("all", "unix", 100000))), true);
+  EXPECT_EQ(eval_cfg(tokens(nested("any", "test", 100000))), false);
+  EXPECT_EQ(eval_cfg(tokens(nested("not", "test", 100001))), true);
+  EXPECT_EQ(eval_cfg(tokens(nested("all", "unix, not(a, b)", 100000))), std::nullopt);
+}
+
 TEST(Cfg, ItemAttributesAreConfiguredInOrder) {
   auto parts = configure_item(
       ItemParts::of(tokens("#[cfg(unix)] #[cfg_attr(all(), cfg_attr(unix, inline), doc = \"x\")] "

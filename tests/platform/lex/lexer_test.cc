@@ -90,6 +90,21 @@ TEST(Lexer, ColumnsCountCharactersAfterByteOrderMarkAndCrlf) {
   EXPECT_EQ(spans.pos(ts[4].span()), (SourcePos{3, 3}));
 }
 
+TEST(Lexer, CrlfIsNormalizedOnceAsTheFileIsRead) {
+  // A line continuation over CR CR LF: the file's CRLF becomes LF, the CR before it stays,
+  // and the literal's text lexes back to itself.
+  SourceMap spans;
+  TokenStream ts = lex_ok("\"a\\\n\r\r\nb\"", spans);
+  ASSERT_EQ(ts.size(), 1u);
+  ASSERT_TRUE(ts[0].literal());
+  std::string_view text = ts[0].literal()->text();
+  EXPECT_EQ(text, "\"a\\\n\r\nb\"");
+  auto again = lex_fragment(text);
+  ASSERT_TRUE(again.ok());
+  ASSERT_EQ(again->size(), 1u);
+  EXPECT_EQ((*again)[0].to_string(), text);
+}
+
 TEST(Lexer, DeepNestingNeedsNoRecursion) {
   std::string text(100000, '[');
   text += std::string(100000, ']');

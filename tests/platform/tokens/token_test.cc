@@ -38,6 +38,23 @@ TEST(TokenStream, DeepNestingIsTornDownWithoutRecursion) {
   EXPECT_EQ(ts.to_string().size(), 400000u);
 }
 
+TEST(TokenStream, TearDownLeavesSharedContentsAsTheyWere) {
+  // Wide and deep: siblings at every level, and every hundredth level also held by a copy
+  // that outlives the tree, spans and all.
+  std::vector<TokenStream> kept;
+  TokenStream ts{Ident::make("x", Span{7})};
+  for (int i = 0; i < 5000; ++i) {
+    if (i % 100 == 0) kept.push_back(ts);
+    ts = TokenStream{Ident::make("a", Span{7}),
+                     Group(Delimiter::Parenthesis, std::move(ts), Span{7}),
+                     Group(Delimiter::Bracket, {Ident::make("b", Span{7})}, Span{7})};
+  }
+  std::vector<TokenStream> before;
+  for (const TokenStream& k : kept) before.push_back(k.with_span(Span{7}));
+  ts = TokenStream();
+  for (size_t i = 0; i < kept.size(); ++i) EXPECT_TRUE(kept[i].same_tokens(before[i], true)) << i;
+}
+
 TEST(TokenStream, DeepNestingIsComparedAndRespannedWithoutRecursion) {
   auto nest = [](Delimiter innermost, Span span) {
     TokenStream ts{Ident::make("x", span)};

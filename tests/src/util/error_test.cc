@@ -146,6 +146,18 @@ TEST(Ident, InvalidTextEndsTheMacroCall) {
   }
 }
 
+TEST(Ident, RefusedTextIsQuotedWithItsControlCharactersEscaped) {
+  EXPECT_EQ(testing::panic_message([] { ident(std::string("a\0b", 3)); }),
+            "`a\\u{0}b` is not a valid identifier");
+  EXPECT_EQ(testing::panic_message([] {
+              ident(
+                  "\xEF\xBB\xBF"
+                  "a");
+            }),
+            "`\\u{feff}a` is not a valid identifier");
+  EXPECT_EQ(testing::panic_message([] { ident("a\nb"); }), "`a\\nb` is not a valid identifier");
+}
+
 TEST(SafeIdent, AppendsAnUnderscoreToKeywords) {
   struct Case {
     const char* text;

@@ -241,6 +241,11 @@ TEST(KvParser, HandleUsizeAcceptsOnlyPlainDecimalLiterals) {
        {},
        "value for 'repeat' must be unsigned integer literal; found Literal { lit: "
        "18446744073709551616 }"},
+      // Control and format characters in the literal are escaped.
+      {"\"a\tb\x01\xEF\xBB\xBF\"",
+       {},
+       "value for 'repeat' must be unsigned integer literal; found Literal { lit: "
+       "\"a\\tb\\u{1}\\u{feff}\" }"},
       {"-5", {}, "missing value for 'repeat' (must be unsigned integer literal)"},
       {"x", {}, "missing value for 'repeat' (must be unsigned integer literal)"},
       {"5 6",
@@ -439,6 +444,71 @@ TEST(KvValue, Views) {
     }
     EXPECT_EQ(v.value.tokens().to_string(), v.source.tokens().to_string()) << "views copy";
   }
+}
+
+}  // namespace
+}  // namespace quorvel::util
+
+namespace quorvel::util {
+namespace {
+
+// The tokens of `text`, with each `$(...)` turned into a group without delimiters: what the
+// compiler hands over for a `macro_rules!` fragment such as `$n:literal` or `$t:ty`.
+TokenStream with_fragments(const TokenStream& tokens) {
+  TokenStream out;
+  for (size_t i = 0; i < tokens.size(); ++i) {
+    const Group* g = tokens[i].group();
+    if (tokens[i].is_punct('$') && i + 1 < tokens.size() &&
+        tokens[i + 1].is_group(Delimiter::Parenthesis)) {
+      out.push(Group(Delimiter::None, with_fragments(tokens[i + 1].group()->stream()),
+                     tokens[i + 1].span()));
+      ++i;
+    } else if (g) {
+      out.push(Group(g->delimiter(), with_fragments(g->stream()), g->span_open(), g->span_close(),
+                     g->span()));
+    } else {
+      out.push(tokens[i]);
+    }
+  }
+  return out;
+}
+
+struct FragmentAttr {
+  explicit FragmentAttr(std::string_view attr)
+      : source(std::string(attr) + " struct S;"),
+        item(parse::parse_item(with_fragments(source.tokens())).value()),
+        parser(KvParser::parse(item.attributes(), "a").value().value()) {}
+  Source source;
+  parse::Item item;
+  KvParser parser;
+};
+
+TEST(KvParser, FragmentsAreReadThroughTheirInvisibleGroups) {
+  EXPECT_EQ(FragmentAttr("#[a(k = $(5))]").parser.handle_usize("k").value(), 5u);
+  EXPECT_EQ(FragmentAttr("#[a(k = $($(7)))]").parser.handle_usize("k").value(), 7u);
+  EXPECT_EQ(FragmentAttr("#[a(k = $(i32))]").parser.handle_ident("k").value()->to_string(), "i32");
+  // An expression keeps its group, which holds its precedence.
+  auto expr = FragmentAttr("#[a(k = $(1 + 2))]").parser.handle_expr("k").value();
+  ASSERT_EQ(expr->size(), 1u);
+  EXPECT_TRUE((*expr)[0].is_group(Delimiter::None));
+  auto list = FragmentAttr("#[a(k = $((1, 2)))]").parser.handle_list("k").value();
+  ASSERT_TRUE(list);
+  EXPECT_EQ(list->next_expr().value().to_string(), "1");
+
+  // Errors as for the text written directly, at the tokens inside the group.
+  FragmentAttr several("#[a(k = $(Vec<u8>))]");
+  auto not_one = several.parser.handle_ident("k");
+  ASSERT_FALSE(not_one);
+  expect_error(not_one.error(), several.source, "expected a single item", {1, 14});
+  FragmentAttr extra("#[a(k = $(5 6))]");
+  auto usize = extra.parser.handle_usize("k");
+  ASSERT_FALSE(usize);
+  EXPECT_EQ(usize.error().entries()[0].message,
+            "value for 'k' must be unsigned integer literal; found extra Literal { lit: 6 }");
+  FragmentAttr empty("#[a(k = $())]");
+  auto nothing = empty.parser.handle_ident("k");
+  ASSERT_FALSE(nothing);
+  expect_error(nothing.error(), empty.source, "expected identifier", {1, 10});
 }
 
 }  // namespace

@@ -12,3 +12,6 @@ b"#;
  doc */
 struct S;
 lonecr
+const CONTINUED: &str = "a\
+
+b";

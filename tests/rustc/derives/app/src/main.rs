@@ -7,6 +7,8 @@ use quorvel::meta::{FromVerev, PropertyHintInfo, ToVerev, VerevConvert};
 use quorvel::register::property::{Export, Var};
 use quorvel_macros::{Export, Var, VerevConvert};
 
+mod from_macros;
+
 #[derive(VerevConvert, Var, Export, Debug, PartialEq)]
 #[verev(transparent)]
 struct Meters(f64);
@@ -194,5 +196,6 @@ fn main() {
     check_braced_enum();
     check_string_enum();
     check_cast_enums();
+    from_macros::check();
     println!("derives: all checks passed");
 }

@@ -12,7 +12,14 @@ pub struct Player {
     pub delta: f64,
 }
 
-impl VerevClass for Player {}
+// Written by hand: the class derive is not what this suite checks.
+impl VerevClass for Player {
+    type Base = quorvel::classes::Node;
+    fn class_name() -> quorvel::meta::ClassName {
+        static NAME: std::sync::OnceLock<quorvel::meta::ClassName> = std::sync::OnceLock::new();
+        *NAME.get_or_init(|| quorvel::meta::ClassName::alloc_next_ascii(c"Player"))
+    }
+}
 
 impl Player {
     pub fn jump(&mut self, height: f64) -> bool {

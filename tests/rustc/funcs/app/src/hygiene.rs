@@ -14,7 +14,14 @@ pub struct Guard {
     pub hp: f64,
 }
 
-impl VerevClass for Guard {}
+// Written by hand: the class derive is not what this suite checks.
+impl VerevClass for Guard {
+    type Base = quorvel::classes::Node;
+    fn class_name() -> quorvel::meta::ClassName {
+        static NAME: std::sync::OnceLock<quorvel::meta::ClassName> = std::sync::OnceLock::new();
+        *NAME.get_or_init(|| quorvel::meta::ClassName::alloc_next_ascii(c"Guard"))
+    }
+}
 
 impl Guard {
     pub fn hit(&mut self, storage: f64, instance: f64, instance_ptr: f64) -> f64 {

@@ -16,8 +16,11 @@ pub trait Container {
     fn first(&self) -> Option<&Self::Item>;
 }
 
-/// A trait with generic arguments of its own and an associated type: both go into one
-/// argument list of the trait object type.
+pub trait Keyed<K> {
+    type Item;
+    fn label(&self, key: K) -> Self::Item;
+}
+
 pub trait Lookup<K> {
     type Value;
     fn get(&self, key: K) -> Option<Self::Value>;
@@ -67,10 +70,10 @@ impl Container for Crate<Vec<u8>> {
 }
 
 #[verev_dyn]
-impl Lookup<usize> for Crate<i32> {
-    type Value = i32;
-    fn get(&self, key: usize) -> Option<i32> {
-        self.items.get(key).copied()
+impl Keyed<u8> for Crate<u8> {
+    type Item = i32;
+    fn label(&self, key: u8) -> i32 {
+        self.items.len() as i32 * 100 + i32::from(key)
     }
 }
 
@@ -86,4 +89,4 @@ macro_rules! lookup_impl {
         }
     };
 }
-lookup_impl!(Lookup<usize>, u8);
+lookup_impl!(Lookup<usize>, i32);

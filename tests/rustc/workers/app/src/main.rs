@@ -6,16 +6,18 @@ extern crate quorvel_macros;
 
 mod benches;
 mod common;
+mod continued;
 mod dyn_traits;
 mod extensions;
 mod framework;
+mod from_macros;
 mod hygiene;
 mod itests;
 
 use std::any::Any;
 use std::sync::atomic::Ordering;
 
-use dyn_traits::{Container, Crate, Health, Lookup, Monster, Source, Tank};
+use dyn_traits::{Container, Crate, Health, Keyed, Lookup, Monster, Source, Tank};
 use quorvel::obj::AsDyn;
 use quorvel::private::{dyn_cast, dyn_cast_mut, PluginItem, __VEREV_PLUGIN_REGISTRY};
 use quorvel::sys::{
@@ -149,14 +151,17 @@ fn show_dyn_relations() {
         .expect("Crate<Vec<u8>> is registered as dyn Container");
     println!("registry upcast Crate: {:?}", container.first());
 
+    // A trait with generic arguments of its own: the binding joins them.
+    let shelf = Crate { items: vec![1u8, 2] };
+    let any: &dyn Any = &shelf;
+    let keyed = dyn_cast::<dyn Keyed<u8, Item = i32>>(any)
+        .expect("Crate<u8> is registered as dyn Keyed<u8, Item = i32>");
+    println!("registry upcast Crate<u8>: {}", keyed.label(5));
+
+    // The trait as a macro fragment.
     let numbers = Crate { items: vec![4, 5] };
     let any: &dyn Any = &numbers;
     let lookup = dyn_cast::<dyn Lookup<usize, Value = i32>>(any)
-        .expect("Crate<i32> is registered as dyn Lookup<usize>");
+        .expect("Crate<i32> is registered as dyn Lookup<usize, Value = i32>");
     println!("registry upcast Crate<i32>: {:?} {:?}", lookup.get(1), lookup.get(2));
-    let bytes = Crate { items: vec![9u8] };
-    let any: &dyn Any = &bytes;
-    let lookup = dyn_cast::<dyn Lookup<usize, Value = u8>>(any)
-        .expect("Crate<u8> is registered as dyn Lookup<usize>");
-    println!("registry upcast Crate<u8>: {:?}", lookup.get(0));
 }

@@ -19,3 +19,9 @@ mod itest_errors;
 
 #[path = "../../../../expand/bench_errors/input.rs"]
 mod bench_errors;
+
+#[path = "../../../../expand/api_errors_block/input.rs"]
+mod api_errors_block;
+
+#[path = "../../../../expand/api_errors_members/input.rs"]
+mod api_errors_members;

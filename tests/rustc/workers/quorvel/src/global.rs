@@ -3,7 +3,10 @@
 use std::ops::BitOr;
 
 mod method_flags;
+mod property_hint_kinds;
+mod property_usage_flags;
 pub use method_flags::MethodFlags;
+pub use property_usage_flags::PropertyUsageFlags;
 
 /// The kind of a property hint.
 #[derive(Clone, Copy, Debug, PartialEq, Eq)]

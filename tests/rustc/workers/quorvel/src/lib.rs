@@ -4,6 +4,7 @@
 //! on, and simple in-process registries that a test program can list. Later macros add
 //! the items their output names.
 
+pub mod classes;
 pub mod obj;
 pub mod private;
 pub mod sys;

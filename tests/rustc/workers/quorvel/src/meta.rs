@@ -2,8 +2,12 @@
 
 pub mod error;
 mod call_context;
+mod class_name;
+mod property_info;
 mod signature;
 pub use call_context::{CallContext, CallError};
+pub use class_name::ClassName;
+pub use property_info::PropertyInfo;
 pub use signature::*;
 
 use crate::builtin::GString;

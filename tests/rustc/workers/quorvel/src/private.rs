@@ -3,13 +3,22 @@
 use std::any::{type_name, Any, TypeId};
 use std::sync::Mutex;
 
+use crate::obj::cap::ImplementsVerevApi;
 use crate::obj::AsDyn;
 
 mod call_guards;
+pub mod class_macros;
+mod class_registration;
+mod object;
 mod out;
+mod scripts;
 mod storage;
 pub use call_guards::*;
+pub use class_registration::{create, ClassConfig, Struct};
+pub use object::EngineObject;
 pub use out::out;
+pub(crate) use scripts::call_script_method;
+pub use scripts::{attach_script_method, has_virtual_script_method, ScriptMethod};
 pub use storage::*;
 
 /// Every class-related registration of the program, in registration order.
@@ -28,7 +37,44 @@ impl ClassPlugin {
 }
 
 pub enum PluginItem {
+    Struct(Struct),
+    InherentImpl(InherentImpl),
     DynTraitImpl(DynTraitImpl),
+}
+
+/// The registrations of a class's `#[verev_api]` blocks.
+pub struct InherentImpl {
+    pub register_methods_fn: fn(),
+    pub register_constants_fn: fn(),
+    pub register_rpcs_fn: fn(&mut dyn Any),
+}
+
+impl InherentImpl {
+    pub fn new<C: ImplementsVerevApi>() -> Self {
+        InherentImpl {
+            register_methods_fn: C::__register_methods,
+            register_constants_fn: C::__register_constants,
+            register_rpcs_fn: C::__register_rpcs,
+        }
+    }
+}
+
+/// Fills an on-ready field from the node, just before `_ready`.
+pub fn auto_init<T>(field: &mut crate::obj::OnReady<T>, base: &crate::obj::Gd<crate::classes::Node>) {
+    field.init_auto(base);
+}
+
+/// The registered classes, in registration order.
+pub fn registered_classes<R>(f: impl Fn(&ClassPlugin, &Struct) -> R) -> Vec<R> {
+    let registry = __VEREV_PLUGIN_REGISTRY.lock().unwrap();
+    registry
+        .iter()
+        .filter_map(|plugin| match &plugin.item {
+            PluginItem::Struct(s) => Some(f(plugin, s)),
+            #[allow(unreachable_patterns)]
+            _ => None,
+        })
+        .collect()
 }
 
 type Upcast<D> = fn(&dyn Any) -> Option<&D>;

@@ -1,8 +1,12 @@
 //! Registration of properties and exports.
 
 pub mod private;
+mod rpc_config;
+pub use rpc_config::{ConfiguredRpc, RpcConfig, CONFIGURED_RPCS};
 
 pub mod property {
+    pub mod export_info_functions;
+
     use crate::meta::{PropertyHintInfo, VerevConvert};
 
     /// A type that can be the type of a class property.

@@ -2,7 +2,12 @@
 
 use std::ffi::{c_char, c_void};
 
+pub mod interface;
 mod method_call;
+pub use interface::{
+    get_library, interface_fn, plugin_execute_pre_main, GDExtensionConstStringNamePtr,
+    GDExtensionObjectPtr, GDExtensionPropertyInfo,
+};
 pub use method_call::*;
 
 /// `plugin_add!(REGISTRY in path::to::module; value)` pushes `value` into the

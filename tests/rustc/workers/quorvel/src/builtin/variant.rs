@@ -10,7 +10,7 @@ pub enum Variant {
     Int(i64),
     Float(f64),
     String(GString),
-    /// An object, by the address of its instance storage.
+    /// An object, by its engine pointer (`obj_sys`).
     Object(usize),
 }
 

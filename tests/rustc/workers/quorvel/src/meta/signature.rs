@@ -3,8 +3,9 @@
 
 use std::cell::Cell;
 
-use crate::builtin::{GString, Variant};
-use crate::meta::{CallContext, CallError};
+use crate::builtin::{GString, StringName, Variant};
+use crate::meta::{CallContext, CallError, PropertyInfo};
+use crate::obj::Gd;
 use crate::sys;
 
 /// A parameter or return type of a registered method, as a variant.
@@ -80,6 +81,19 @@ impl VariantArg for GString {
     }
 }
 
+impl<T: 'static> VariantArg for Gd<T> {
+    fn from_variant(variant: &Variant) -> Option<Self> {
+        match variant {
+            // The address came from `obj_sys` of a live object.
+            Variant::Object(addr) => Some(unsafe { Gd::from_obj_sys(*addr as sys::GDExtensionObjectPtr) }),
+            _ => None,
+        }
+    }
+    fn to_variant(&self) -> Variant {
+        Variant::Object(self.obj_sys() as usize)
+    }
+}
+
 /// What both kinds of call know of a signature.
 pub trait SignatureTuple {
     /// The parameters, as the forwarding closure takes them: `(P1, ..., Pn,)`.
@@ -101,6 +115,24 @@ pub trait VarcallSignatureTuple: SignatureTuple {
         err: *mut sys::GDExtensionCallError,
         func: impl FnOnce(sys::GDExtensionClassInstancePtr, Self::Params) -> Self::Ret,
     ) -> Result<(), CallError>;
+
+    /// The description of the parameter at `index` (0 for the first after the return
+    /// slot), named `name`.
+    fn param_property_info(index: usize, name: &str) -> PropertyInfo;
+
+    /// Calls the override of `method_name` that the script of `object_ptr` has, with
+    /// `args`, and gives back its result.
+    ///
+    /// # Safety
+    /// `method_sname_ptr` comes from `string_sys` of a live name, `object_ptr` names a live
+    /// object with a script that overrides the method.
+    unsafe fn out_script_virtual_call(
+        class_name: &str,
+        method_name: &str,
+        method_sname_ptr: sys::GDExtensionConstStringNamePtr,
+        object_ptr: sys::GDExtensionObjectPtr,
+        args: Self::Params,
+    ) -> Self::Ret;
 }
 
 /// Calls with pointers to values of the exact parameter types and to room for the result.
@@ -170,6 +202,29 @@ macro_rules! impl_signature_tuple {
                 let result = func(instance_ptr, params);
                 *(ret as *mut Variant) = result.to_variant();
                 Ok(())
+            }
+
+            fn param_property_info(index: usize, name: &str) -> PropertyInfo {
+                let types: &[&str] = &[$(std::any::type_name::<$p>()),*];
+                let type_name = types.get(index).unwrap_or_else(|| panic!("no parameter {index}"));
+                PropertyInfo { property_name: StringName::from(name), type_name: StringName::from(*type_name) }
+            }
+
+            #[allow(unused_variables)]
+            unsafe fn out_script_virtual_call(
+                class_name: &str,
+                method_name: &str,
+                method_sname_ptr: sys::GDExtensionConstStringNamePtr,
+                object_ptr: sys::GDExtensionObjectPtr,
+                args: Self::Params,
+            ) -> Self::Ret {
+                let sname = StringName::from_string_sys(method_sname_ptr);
+                assert_eq!(sname.to_string(), method_name, "the name looked up is the name called");
+                let args: Vec<Variant> = vec![$(args.$index.to_variant()),*];
+                let result = crate::private::call_script_method(object_ptr, sname, &args)
+                    .unwrap_or_else(|| panic!("{class_name}::{method_name}: no script override"));
+                R::from_variant(&result)
+                    .unwrap_or_else(|| panic!("{class_name}::{method_name}: script returned {result:?}"))
             }
         }
 

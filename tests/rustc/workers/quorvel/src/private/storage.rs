@@ -4,21 +4,36 @@ use std::cell::{Ref, RefCell, RefMut};
 use std::ffi::c_void;
 
 use crate::obj::Gd;
+use crate::private::EngineObject;
 use crate::sys;
 
-/// One object of a user class, owned by the engine.
+/// One object of a user class, owned by the engine, with the engine object it extends.
 pub struct InstanceStorage<T> {
     user: RefCell<T>,
+    object: &'static EngineObject,
 }
 
-impl<T> InstanceStorage<T> {
+impl<T: 'static> InstanceStorage<T> {
+    /// A user object on a new engine object of its own.
     pub fn new(user: T) -> Self {
-        Self { user: RefCell::new(user) }
+        Self::on_object(user, EngineObject::new_bare(std::any::type_name::<T>()))
+    }
+
+    pub(crate) fn on_object(user: T, object: &'static EngineObject) -> Self {
+        Self { user: RefCell::new(user), object }
     }
 
     /// The pointer by which the engine names this object in calls.
     pub fn instance_ptr(&self) -> sys::GDExtensionClassInstancePtr {
+        self.bound_object();
         self as *const Self as *mut c_void
+    }
+
+    /// The engine object, which from now on names this storage as its instance. A storage
+    /// does not move while the engine holds it.
+    pub(crate) fn bound_object(&self) -> &'static EngineObject {
+        self.object.set_instance(self);
+        self.object
     }
 }
 
@@ -38,7 +53,7 @@ pub trait Storage {
     fn get_gd(&self) -> Gd<Self::Instance>;
 }
 
-impl<T> Storage for InstanceStorage<T> {
+impl<T: 'static> Storage for InstanceStorage<T> {
     type Instance = T;
 
     fn get(&self) -> Ref<'_, T> {

@@ -1,0 +1,5 @@
+#[verev_api]
+impl Player {}
+
+#[verev_api(secondary)]
+impl Player {}

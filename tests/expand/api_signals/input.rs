@@ -1,0 +1,16 @@
+#[verev_api]
+impl Player {
+    #[signal]
+    fn started();
+
+    /// Fired on every hit.
+    #[signal]
+    fn hit(&self, damage: i32, source: Gd<Node>);
+
+    #[func]
+    fn ping(&self) {}
+
+    #[cfg(feature = "net")]
+    #[signal(whatever, 1 + 2)]
+    fn joined(id: i64, other: Gd<Self>);
+}
