@@ -20,8 +20,10 @@ Span first_span(const TokenStream& ts) {
 }
 
 const Ident* Attribute::single_name() const {
-  if (path.size() != 1) return nullptr;
-  return path.front().ident();
+  const TokenStream* p = &path;
+  while (p->size() == 1 && p->front().is_group(Delimiter::None)) p = &p->front().group()->stream();
+  if (p->size() != 1) return nullptr;
+  return p->front().ident();
 }
 
 bool Attribute::is(std::string_view name) const {
@@ -45,6 +47,9 @@ TokenStream Attribute::to_tokens() const {
   if (bang) out.push(*bang);
   TokenStream inner = path;
   inner.extend(value);
+  for (auto f = fragments.rbegin(); f != fragments.rend(); ++f) {
+    inner = TokenStream{f->make(Delimiter::None, std::move(inner))};
+  }
   out.push(brackets.make(Delimiter::Bracket, std::move(inner)));
   return out;
 }

@@ -38,11 +38,15 @@ struct Attribute {
   Punct pound{'#'};
   std::optional<Punct> bang;  // `#!`: an inner attribute
   DelimSpan brackets;         // the `[...]` group
-  TokenStream path;           // `cfg`, `a::b`, `::x`
-  TokenStream value;          // the argument part as written: empty, one group, or `=` tokens...
+  // `#[$meta]` from a macro: the groups without delimiters that hold path and value,
+  // outermost first, kept so that the attribute renders back as it came.
+  std::vector<DelimSpan> fragments;
+  TokenStream path;   // `cfg`, `a::b`, `::x`; from a macro, also a group without delimiters
+  TokenStream value;  // the argument part as written: empty, one group, or `=` tokens...
 
   bool is_inner() const { return bang.has_value(); }
-  // The identifier when the path is exactly one identifier (`#[cfg(...)]`), else null.
+  // The identifier when the path is exactly one identifier (`#[cfg(...)]`), also inside
+  // groups without delimiters, else null.
   const Ident* single_name() const;
   // The path is exactly one identifier with this text (identifier comparison).
   bool is(std::string_view name) const;

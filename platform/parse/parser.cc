@@ -157,21 +157,28 @@ std::optional<Punct> opt_punct(Cursor& c, char ch) {
 
 // ---- Attributes and visibility -----------------------------------------------------------
 
-// The contents of `[...]`: a path, then nothing, one delimited group or `= value`.
+// The contents of `[...]`: a path, then nothing, one delimited group or `= value`. From a
+// macro, the contents may be a `$meta` fragment, a group without delimiters around all of
+// them, and the path a `$path` fragment; both are read through.
 Status attribute_contents(Attribute& attr, const Group& brackets) {
-  const TokenStream& ts = brackets.stream();
-  if (ts.size() == 1 && ts[0].is_group(Delimiter::None)) {  // `#[$meta]` from a macro
-    attr.path = ts;
-    return ok_status();
+  const Group* inner = &brackets;
+  while (inner->stream().size() == 1 && inner->stream()[0].is_group(Delimiter::None)) {
+    inner = inner->stream()[0].group();
+    attr.fragments.push_back(DelimSpan::of(*inner));
   }
-  Cursor c = Cursor::inside(brackets);
+  const TokenStream& ts = inner->stream();
+  Cursor c = Cursor::inside(*inner);
   size_t start = c.pos();
-  if (c.path_sep_at()) c.advance(2);
-  while (true) {
-    if (!c.any_ident_at()) return c.expected("an attribute path");
+  if (c.group_at(Delimiter::None)) {
     c.advance();
-    if (!c.path_sep_at()) break;
-    c.advance(2);
+  } else {
+    if (c.path_sep_at()) c.advance(2);
+    while (true) {
+      if (!c.any_ident_at()) return c.expected("an attribute path");
+      c.advance();
+      if (!c.path_sep_at()) break;
+      c.advance(2);
+    }
   }
   attr.path = c.slice(start, c.pos());
   size_t rest = c.pos();

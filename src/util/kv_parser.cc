@@ -1,6 +1,8 @@
 #include "src/util/kv_parser.h"
 
 #include <charconv>
+#include <utility>
+#include <vector>
 
 #include "src/util/ident.h"
 #include "src/util/list_parser.h"
@@ -149,13 +151,38 @@ class ParserState {
   size_t pos_ = 0;
 };
 
+// Arguments that a macro forwards as `$meta` fragments arrive each inside a group without
+// delimiters: where a key is expected, the group's tokens are read in its place. A value
+// keeps its groups, which hold an expression together.
+TokenStream keys_through_invisible_groups(const TokenStream& args) {
+  TokenStream out;
+  std::vector<std::pair<const TokenStream*, size_t>> stack{{&args, 0}};
+  bool key_position = true;
+  while (!stack.empty()) {
+    auto& [tokens, next] = stack.back();
+    if (next == tokens->size()) {
+      stack.pop_back();
+      continue;
+    }
+    const TokenTree& t = (*tokens)[next++];
+    if (key_position && t.is_group(Delimiter::None) && !t.group()->stream().empty()) {
+      stack.push_back({&t.group()->stream(), 0});
+      continue;
+    }
+    key_position = is_punct(t, ',');
+    out.push(t);
+  }
+  return out;
+}
+
 // `#[name]` has no keys; `#[name(...)]`, `#[name[...]]` and `#[name{...}]` read the same.
 Result<std::vector<KvEntry>> parse_arguments(std::string_view attr_name,
                                              const parse::Attribute& attr) {
   const TokenStream& value = attr.value;
   if (value.empty()) return std::vector<KvEntry>();
   if (!value.front().is_group()) return bail_fn("expected `(` or `]`", value.front());
-  return ParserState(attr_name, value.front().group()->stream()).parse_map();
+  TokenStream args = keys_through_invisible_groups(value.front().group()->stream());
+  return ParserState(attr_name, args).parse_map();
 }
 
 }  // namespace

@@ -15,7 +15,9 @@ bool path_is_single(const TokenStream& tokens, std::string_view name) {
 }
 
 bool path_ends_with(const TokenStream& tokens, std::string_view name) {
-  return !tokens.empty() && tokens.back().to_string() == name;
+  const TokenStream* t = &tokens;
+  while (!t->empty() && t->back().is_group(Delimiter::None)) t = &t->back().group()->stream();
+  return !t->empty() && t->back().to_string() == name;
 }
 
 bool path_ends_with_complex(const parse::Type& type, std::string_view name) {

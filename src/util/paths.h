@@ -20,7 +20,8 @@ std::optional<parse::PathSegment> extract_typename(const parse::Type& type);
 // Exactly one token tree, whose text is `name`.
 bool path_is_single(const TokenStream& tokens, std::string_view name);
 
-// The text of the last token tree is `name` (`&TestContext` ends with `TestContext`).
+// The text of the last token tree is `name` (`&TestContext` ends with `TestContext`); a
+// group without delimiters, a fragment from a macro, is read through to its last tree.
 bool path_ends_with(const TokenStream& tokens, std::string_view name);
 
 // The type is a path whose last identifier is `name`, generic arguments aside.

@@ -525,6 +525,35 @@ TEST(Parser, MacroFragmentsInInvisibleGroups) {
   EXPECT_TRUE(r->to_tokens().same_tokens(ts, true));
 }
 
+// `#[$meta]`, also forwarded through a second macro, and `#[$path(...)]`: the attribute is
+// read through the fragments by name and value, and renders back as it came.
+TEST(Parser, AttributesFromMacroFragmentsAreReadThrough) {
+  auto none = [](TokenStream inner) { return TokenTree(Group(Delimiter::None, std::move(inner))); };
+  auto attr = [](TokenTree contents) {
+    return TokenStream{Punct('#'), Group(Delimiter::Bracket, TokenStream{std::move(contents)})};
+  };
+  TokenStream ts = attr(none(*lex_fragment("verev(via = u8)")));
+  ts.extend(attr(none(TokenStream{none(*lex_fragment("doc = \"x\""))})));
+  ts.push(Punct('#'));
+  TokenStream path_call{none(*lex_fragment("verev")), *lex_fragment("(transparent)")->begin()};
+  ts.push(Group(Delimiter::Bracket, path_call));
+  auto r = parse_attributes(ts);
+  ASSERT_TRUE(r.ok()) << r.error().entries()[0].message;
+  ASSERT_EQ(r->size(), 3u);
+  const Attribute& meta = (*r)[0];
+  EXPECT_TRUE(meta.is("verev"));
+  ASSERT_NE(meta.value_group(), nullptr);
+  EXPECT_EQ(meta.value_group()->stream().to_string(), "via = u8");
+  EXPECT_TRUE((*r)[1].is("doc"));
+  ASSERT_TRUE((*r)[1].eq_value().has_value());
+  EXPECT_EQ((*r)[1].eq_value()->to_string(), "\"x\"");
+  EXPECT_TRUE((*r)[2].is("verev"));
+  ASSERT_NE((*r)[2].value_group(), nullptr);
+  TokenStream back;
+  append_attributes(back, *r);
+  EXPECT_TRUE(back.same_tokens(ts, true));
+}
+
 // ---- Malformed input ---------------------------------------------------------------------
 
 TEST(Parser, MalformedItems) {

@@ -13,11 +13,15 @@ rm -rf "$work" && mkdir -p "$work/src" "$work/dump"
 cargo build --offline -q --manifest-path "$here/dump_tokens/Cargo.toml" --target-dir "$target" || exit 1
 macro="$(ls "$target"/debug/libdump_tokens.so | head -1)"
 
-cases=("$here"/cases/*.rs "$root/examples/player.rs")
+cases=("$here"/cases/*.rs "$root/examples/src/lib.rs")
+# The file name under which a case is dumped; the example's lib.rs is not the driver's.
+case_name() {
+  if [ "$1" = "$root/examples/src/lib.rs" ]; then echo example.rs; else basename "$1"; fi
+}
 driver="$work/src/lib.rs"
 : >"$driver"
 for case in "${cases[@]}"; do
-  name="$(basename "$case")"
+  name="$(case_name "$case")"
   # One line opens the macro, so the case's own lines follow unchanged.
   { printf 'dump_tokens::dump! {\n'; cat "$case"; printf '\n}\n'; } >"$work/src/$name"
   printf '#[path = "%s"] mod m_%s;\n' "$name" "${name%.rs}" >>"$driver"
@@ -27,7 +31,7 @@ DUMP_DIR="$work/dump" rustc --edition 2021 --crate-type lib --crate-name lexer_c
 
 status=0
 for case in "${cases[@]}"; do
-  name="$(basename "$case")"
+  name="$(case_name "$case")"
   if ! "$expander" --tokens "$case" >"$work/$name.ours" 2>"$work/$name.err"; then
     echo "FAIL $name: $(head -1 "$work/$name.err")"; status=1; continue
   fi

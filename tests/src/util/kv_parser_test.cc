@@ -511,5 +511,29 @@ TEST(KvParser, FragmentsAreReadThroughTheirInvisibleGroups) {
   expect_error(nothing.error(), empty.source, "expected identifier", {1, 10});
 }
 
+// `#[a($($m:meta),*)]` forwards each argument in a group without delimiters; `#[$m]` puts the
+// whole attribute in one.
+TEST(KvParser, ArgumentsForwardedAsFragmentsAreReadWhereAKeyIsExpected) {
+  FragmentAttr each("#[a($(skip), $(base = Node), $($(focus)), $(k = $(1 + 2)))]");
+  EXPECT_EQ(render(each.parser), "skip; base=Node; focus; k=1 + 2");
+  EXPECT_TRUE(each.parser.handle_alone("skip").value());
+  EXPECT_EQ(each.parser.handle_ident("base").value()->to_string(), "Node");
+  EXPECT_TRUE(each.parser.handle_alone("focus").value());
+  // The value keeps its own group.
+  auto expr = each.parser.handle_expr("k").value();
+  ASSERT_EQ(expr->size(), 1u);
+  EXPECT_TRUE((*expr)[0].is_group(Delimiter::None));
+
+  FragmentAttr whole("#[$(a(repeat = 5))]");
+  EXPECT_EQ(whole.parser.handle_usize("repeat").value(), 5u);
+
+  // A group where a key is expected that holds no key is the error it would be written out.
+  Source source("#[a($(1))] struct S;");
+  parse::Item item = parse::parse_item(with_fragments(source.tokens())).value();
+  auto not_a_key = KvParser::parse(item.attributes(), "a");
+  ASSERT_FALSE(not_a_key);
+  expect_error(not_a_key.error(), source, "expected identifier", {1, 7});
+}
+
 }  // namespace
 }  // namespace quorvel::util

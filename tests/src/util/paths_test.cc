@@ -29,6 +29,16 @@ TEST(Paths, ComparisonsByTokenTextAndByIdentifier) {
   EXPECT_FALSE(path_ends_with(tokens("&TestContext<'a>"), "TestContext"));
   EXPECT_TRUE(path_ends_with(tokens("&TestContext<'a>"), ">"));
   EXPECT_FALSE(path_ends_with(TokenStream(), "TestContext"));
+  // A type from a macro fragment: `&$t` with `$t = crate::TestContext`, or `$t = &TestContext`.
+  auto fragment = [&](std::string_view text) {
+    return TokenTree(Group(Delimiter::None, tokens(text)));
+  };
+  TokenStream ref_to_fragment = tokens("&");
+  ref_to_fragment.push(fragment("crate::TestContext"));
+  EXPECT_TRUE(path_ends_with(ref_to_fragment, "TestContext"));
+  EXPECT_TRUE(path_ends_with(TokenStream{fragment("&TestContext")}, "TestContext"));
+  EXPECT_FALSE(path_ends_with(TokenStream{fragment("&TestContext<'a>")}, "TestContext"));
+  EXPECT_FALSE(path_ends_with(TokenStream{Group(Delimiter::None, {})}, "TestContext"));
 
   EXPECT_TRUE(path_ends_with_complex(type_of("Base<Node2D>"), "Base"));
   EXPECT_TRUE(path_ends_with_complex(type_of("quorvel::obj::Base<Node2D>"), "Base"));

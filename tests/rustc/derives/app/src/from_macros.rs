@@ -35,6 +35,19 @@ macro_rules! switch {
 switch!(NumberSwitch: u16);
 switch!(NamedSwitch: GString);
 
+// Attributes and visibility as fragments.
+macro_rules! attributed {
+    ($(#[$m:meta])* $v:vis struct $name:ident($t:ty);) => {
+        $(#[$m])*
+        $v struct $name($t);
+    };
+}
+attributed! {
+    #[derive(VerevConvert, Var, Debug, PartialEq)]
+    #[verev(transparent)]
+    pub struct Wrapped(i64);
+}
+
 // Letters of Unicode 16 (U+1C8A, U+1E5D0) and 17 (U+11DB0).
 #[derive(VerevConvert, Var, Debug, PartialEq)]
 #[verev(transparent)]
@@ -50,6 +63,8 @@ pub enum Letters {
 }
 
 pub fn check() {
+    assert_eq!(Wrapped(3).to_verev(), 3);
+
     let mut d = Distance { length: 1.5 };
     assert_eq!(d.to_verev(), 1.5);
     d.set_property(4.0);

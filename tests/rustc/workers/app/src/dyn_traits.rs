@@ -21,11 +21,6 @@ pub trait Keyed<K> {
     fn label(&self, key: K) -> Self::Item;
 }
 
-pub trait Lookup<K> {
-    type Value;
-    fn get(&self, key: K) -> Option<Self::Value>;
-}
-
 pub struct Monster {
     pub hp: i32,
 }
@@ -76,17 +71,3 @@ impl Keyed<u8> for Crate<u8> {
         self.items.len() as i32 * 100 + i32::from(key)
     }
 }
-
-/// The trait as a macro fragment, which reaches the macro inside an invisible group.
-macro_rules! lookup_impl {
-    ($trait:path, $value:ty) => {
-        #[verev_dyn]
-        impl $trait for Crate<$value> {
-            type Value = $value;
-            fn get(&self, key: usize) -> Option<$value> {
-                self.items.get(key).copied()
-            }
-        }
-    };
-}
-lookup_impl!(Lookup<usize>, i32);

@@ -17,7 +17,7 @@ mod itests;
 use std::any::Any;
 use std::sync::atomic::Ordering;
 
-use dyn_traits::{Container, Crate, Health, Keyed, Lookup, Monster, Source, Tank};
+use dyn_traits::{Container, Crate, Health, Keyed, Monster, Source, Tank};
 use quorvel::obj::AsDyn;
 use quorvel::private::{dyn_cast, dyn_cast_mut, PluginItem, __VEREV_PLUGIN_REGISTRY};
 use quorvel::sys::{
@@ -158,10 +158,13 @@ fn show_dyn_relations() {
         .expect("Crate<u8> is registered as dyn Keyed<u8, Item = i32>");
     println!("registry upcast Crate<u8>: {}", keyed.label(5));
 
-    // The trait as a macro fragment.
-    let numbers = Crate { items: vec![4, 5] };
-    let any: &dyn Any = &numbers;
-    let lookup = dyn_cast::<dyn Lookup<usize, Value = i32>>(any)
-        .expect("Crate<i32> is registered as dyn Lookup<usize, Value = i32>");
-    println!("registry upcast Crate<i32>: {:?} {:?}", lookup.get(1), lookup.get(2));
+    // Relations that a macro wrote, the trait a path fragment.
+    let gauge = from_macros::Gauge { level: 4 };
+    let any: &dyn Any = &gauge;
+    let container = dyn_cast::<dyn Container<Item = u8>>(any)
+        .expect("Gauge is registered as dyn Container<Item = u8>");
+    println!("registry upcast Gauge: {:?}", container.first());
+    let keyed = dyn_cast::<dyn Keyed<u16, Item = u32>>(any)
+        .expect("Gauge is registered as dyn Keyed<u16, Item = u32>");
+    println!("registry upcast Gauge as Keyed: {}", keyed.label(10));
 }

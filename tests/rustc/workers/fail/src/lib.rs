@@ -25,3 +25,6 @@ mod api_errors_block;
 
 #[path = "../../../../expand/api_errors_members/input.rs"]
 mod api_errors_members;
+
+#[path = "../../../../expand/interface_errors/input.rs"]
+mod interface_errors;

@@ -1,6 +1,9 @@
 //! Engine classes: one type per class, each with its place in the class tree, and the
 //! inheritance declarations that `#[derive(VerevClass)]` emits for a user class.
 
+mod interfaces;
+pub use interfaces::*;
+
 use std::any::TypeId;
 use std::ffi::CStr;
 use std::sync::OnceLock;
@@ -61,6 +64,7 @@ engine_class!(RefCounted: Object (Object), MemRefCounted, No);
 engine_class!(Resource: RefCounted (RefCounted, Object), MemRefCounted, Yes);
 engine_class!(Node: Object (Object), MemManual, Yes);
 engine_class!(Node2D: Node (Node, Object), MemManual, Yes);
+engine_class!(Node3D: Node (Node, Object), MemManual, Yes);
 engine_class!(EditorPlugin: Node (Node, Object), MemManual, Yes);
 
 /// `unsafe impl Inherits<B> for C {}` for each of the listed engine classes.
@@ -96,6 +100,11 @@ macro_rules! __unsafe_inherits_transitive_Node {
 #[macro_export]
 macro_rules! __unsafe_inherits_transitive_Node2D {
     ($class:ty) => { $crate::__inherits!($class; Node2D, Node, Object); };
+}
+#[doc(hidden)]
+#[macro_export]
+macro_rules! __unsafe_inherits_transitive_Node3D {
+    ($class:ty) => { $crate::__inherits!($class; Node3D, Node, Object); };
 }
 #[doc(hidden)]
 #[macro_export]

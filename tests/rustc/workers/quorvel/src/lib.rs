@@ -4,8 +4,10 @@
 //! on, and simple in-process registries that a test program can list. Later macros add
 //! the items their output names.
 
+pub mod builder;
 pub mod classes;
 pub mod obj;
+pub mod prelude;
 pub mod private;
 pub mod sys;
 pub mod init;

@@ -7,13 +7,17 @@ use crate::obj::cap::ImplementsVerevApi;
 use crate::obj::AsDyn;
 
 mod call_guards;
+mod class_loading;
 pub mod class_macros;
 mod class_registration;
+mod itrait_impl;
 mod object;
 mod out;
 mod scripts;
 mod storage;
 pub use call_guards::*;
+pub use class_loading::{load_class, LoadedClass};
+pub use itrait_impl::*;
 pub use class_registration::{create, ClassConfig, Struct};
 pub use object::EngineObject;
 pub use out::out;
@@ -39,6 +43,7 @@ impl ClassPlugin {
 pub enum PluginItem {
     Struct(Struct),
     InherentImpl(InherentImpl),
+    ITraitImpl(ITraitImpl),
     DynTraitImpl(DynTraitImpl),
 }
 
