@@ -24,6 +24,11 @@ if [ -e "$package/core/platform" ] && [ -L "$package/core/platform" ]; then
   echo "package: core/platform is a link in the package, not the sources"; exit 1
 fi
 cp -r "$root/tests/rustc/workers/quorvel" "$work/quorvel"
+# The stand-in re-exports the macros: from the package, like the user crate.
+sed -i "s|^quorvel-macros = { path = \"[^\"]*\"|quorvel-macros = { path = \"../quorvel-macros-$version\"|" \
+  "$work/quorvel/Cargo.toml"
+grep -q "path = \"../quorvel-macros-$version\"" "$work/quorvel/Cargo.toml" ||
+  { echo "package: the stand-in runtime's dependency on quorvel-macros was not redirected"; exit 1; }
 mkdir -p "$work/user/src"
 cat >"$work/user/Cargo.toml" <<TOML
 [package]
