@@ -217,7 +217,8 @@ struct Builder<'a> {
 impl Builder<'_> {
     /// Compiles the units whose objects are not there yet, at most `parallel` at once, and
     /// returns the objects of all units. A batch that does not compile as one unit (two of
-    /// its sources declaring one internal name, say) is compiled in two halves, and so on.
+    /// its sources declaring one internal name, which scripts/check-source.sh rules out in
+    /// the repository) is compiled in two halves, and so on.
     fn build(&self, parallel: usize) -> Vec<PathBuf> {
         let mut objects = Vec::new();
         let mut queue = Vec::new();
