@@ -20,17 +20,13 @@ and quorvel-expand reports itself. A span inside a macro's expansion counts at t
   --lines         INPUT holds error lines, not cargo's JSON
 """
 import argparse
-import json
-import os
 import re
 import sys
 
+from cargo_messages import messages, normal_path
+
 PANICKED = ("proc-macro derive panicked", "custom attribute panicked")
 LINE = re.compile(r"(.*?):(\d+):(\d+): error: (.*)")
-
-
-def normal_path(path):
-    return os.path.normpath(os.path.relpath(path) if os.path.isabs(path) else path)
 
 
 def message_of(diag):
@@ -52,10 +48,7 @@ def call_site(span):
 
 def compiler_errors(path):
     errors = []
-    for raw in open(path, encoding="utf-8"):
-        if not raw.startswith("{"):
-            continue
-        msg = json.loads(raw)
+    for msg in messages(path):
         if msg.get("reason") != "compiler-message" or msg["message"]["level"] != "error":
             continue
         diag = msg["message"]

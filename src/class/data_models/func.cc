@@ -71,7 +71,9 @@ Ident maybe_rename_parameter(Ident param, int32_t& unnamed_counter) {
     // `_1` would become `1`, `__` would become `_`: neither can name a parameter, so such a
     // parameter keeps its name.
     if (!is_identifier_text(rest)) return param;
-    return util::safe_ident(rest).with_span(util::local_span());
+    // At the call site, not at the locals' mixed site: `_storage` becomes `storage`, which
+    // must stay apart from the generated `storage` beside it in the forwarding closure.
+    return util::safe_ident(rest).with_span(Span::call_site());
   }
   return param;
 }

@@ -113,7 +113,9 @@ TokenStream make_property_impl(const Ident& class_name, const std::vector<Field>
       continue;
     }
 
-    std::string field_name = field.name.to_string();
+    // The engine knows the property by the field's name; `r#type` is the property `type`,
+    // like its accessors `get_type` and `set_type`.
+    std::string field_name(field.name.name());
     Ident register_fn = Ident::make("register_var");
     std::optional<TokenStream> export_hint;
     if (field.export_) {

@@ -90,3 +90,9 @@ struct S14 {
     #[export(placeholder)]
     field: i32,
 }
+
+#[derive(VerevClass)]
+struct S15 {
+    #[export(range = (0.0, 1.0, -0.5))]
+    field: f64,
+}

@@ -2,6 +2,8 @@
 struct Player {
     #[var]
     speed: f64,
+    #[var(get)]
+    r#type: i32,
 }
 
 impl ::quorvel::obj::VerevClass for Player {
@@ -35,6 +37,9 @@ impl Player {
     pub fn set_speed(&mut self, speed: <f64 as ::quorvel::meta::VerevConvert>::Via) {
         <f64 as ::quorvel::register::property::Var>::set_property(&mut self.speed, speed);
     }
+    pub fn get_type(&self) -> <i32 as ::quorvel::meta::VerevConvert>::Via {
+        <i32 as ::quorvel::register::property::Var>::get_property(&self.r#type)
+    }
 }
 
 impl __quorvel_Player_Funcs {
@@ -46,6 +51,10 @@ impl __quorvel_Player_Funcs {
     #[doc(hidden)]
     #[allow(non_upper_case_globals)]
     pub const set_speed: &str = "set_speed";
+    #[doc = "The Rust function `get_type` is registered with Verev as `get_type`."]
+    #[doc(hidden)]
+    #[allow(non_upper_case_globals)]
+    pub const get_type: &str = "get_type";
 }
 
 impl ::quorvel::obj::cap::ImplementsVerevExports for Player {
@@ -212,6 +221,93 @@ impl ::quorvel::obj::cap::ImplementsVerevExports for Player {
                 __quorvel_Player_Funcs::get_speed,
                 __quorvel_Player_Funcs::set_speed,
                 <f64 as ::quorvel::register::property::Var>::var_hint(),
+                ::quorvel::global::PropertyUsageFlags::NONE,
+            );
+        }
+        {
+            {
+                use ::quorvel::obj::VerevClass;
+                use ::quorvel::register::private::method::ClassMethodInfo;
+                use ::quorvel::builtin::{StringName, Variant};
+                use ::quorvel::sys;
+                type Sig = (<i32 as ::quorvel::meta::VerevConvert>::Via,);
+                let method_name = StringName::from("get_type");
+                unsafe extern "C" fn varcall_fn(
+                    _method_data: *mut std::ffi::c_void,
+                    instance_ptr: sys::GDExtensionClassInstancePtr,
+                    args_ptr: *const sys::GDExtensionConstVariantPtr,
+                    arg_count: sys::GDExtensionInt,
+                    ret: sys::GDExtensionVariantPtr,
+                    err: *mut sys::GDExtensionCallError,
+                ) {
+                    let call_ctx = ::quorvel::meta::CallContext::func("Player", "get_type");
+                    ::quorvel::private::handle_varcall_panic(
+                        &call_ctx,
+                        &mut *err,
+                        || <Sig as ::quorvel::meta::VarcallSignatureTuple>::in_varcall(
+                            instance_ptr,
+                            &call_ctx,
+                            args_ptr,
+                            arg_count,
+                            ret,
+                            err,
+                            |instance_ptr, params| {
+                                let () = params;
+                                let storage = unsafe {
+                                    ::quorvel::private::as_storage::<Player>(instance_ptr)
+                                };
+                                let instance = ::quorvel::private::Storage::get(storage);
+                                instance.get_type()
+                            },
+                        )
+                    );
+                };
+                unsafe extern "C" fn ptrcall_fn(
+                    _method_data: *mut std::ffi::c_void,
+                    instance_ptr: sys::GDExtensionClassInstancePtr,
+                    args_ptr: *const sys::GDExtensionConstTypePtr,
+                    ret: sys::GDExtensionTypePtr,
+                ) {
+                    let call_ctx = ::quorvel::meta::CallContext::func("Player", "get_type");
+                    let _success = ::quorvel::private::handle_panic(
+                        || &call_ctx,
+                        || <Sig as ::quorvel::meta::PtrcallSignatureTuple>::in_ptrcall(
+                            instance_ptr,
+                            &call_ctx,
+                            args_ptr,
+                            ret,
+                            |instance_ptr, params| {
+                                let () = params;
+                                let storage = unsafe {
+                                    ::quorvel::private::as_storage::<Player>(instance_ptr)
+                                };
+                                let instance = ::quorvel::private::Storage::get(storage);
+                                instance.get_type()
+                            },
+                            sys::PtrcallType::Standard,
+                        )
+                    );
+                };
+                let method_info = unsafe {
+                    ClassMethodInfo::from_signature::<Player, Sig>(
+                        method_name,
+                        Some(varcall_fn),
+                        Some(ptrcall_fn),
+                        ::quorvel::global::MethodFlags::NORMAL
+                            | ::quorvel::global::MethodFlags::CONST,
+                        &[],
+                    )
+                };
+                ::quorvel::private::out!("   Register fn:   {}::{}", "Player", "get_type");
+                method_info.register_extension_class_method();
+            };
+        }
+        {
+            ::quorvel::register::private::register_var::<Player, i32>(
+                "type",
+                __quorvel_Player_Funcs::get_type,
+                "",
+                <i32 as ::quorvel::register::property::Var>::var_hint(),
                 ::quorvel::global::PropertyUsageFlags::NONE,
             );
         }

@@ -1,4 +1,4 @@
-// Malformed `#[var]` arguments: each ends its derive with the error at the offending token.
+// Malformed `#[var]` attributes: each ends its derive with the error at the offending token.
 #[derive(VerevClass)]
 struct S0 {
     #[var(get = a b)]
@@ -50,5 +50,18 @@ struct S7 {
 #[derive(VerevClass)]
 struct S8 {
     #[var(get, default = 1, set, other)]
+    field: i32,
+}
+
+#[derive(VerevClass)]
+struct S9 {
+    #[var(usage_flags = (EDITOR))]
+    field: i32,
+}
+
+#[derive(VerevClass)]
+struct S10 {
+    #[var]
+    #[var(get)]
     field: i32,
 }

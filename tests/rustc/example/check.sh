@@ -6,31 +6,21 @@
 #  3. the library exports the entry symbol `quorvel_rust_init`; loading it and calling the
 #     entry symbol as the engine does succeeds, and its integration tests pass, printing
 #     exactly expected.txt.
-set -euo pipefail
-expander="$(realpath "$1")"
-here="$(cd "$(dirname "$0")" && pwd)"
-example="$(cd "$here/../../../examples" && pwd)"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
+source "$(dirname "$0")/../suite.sh" "$@"
+example="$(cd ../../../examples && pwd)"
 
-status=0
-(cd "$example" && "$expander" src/lib.rs) >/dev/null 2>"$work/expand.err" || status=$?
-if [ $status != 0 ] || [ -s "$work/expand.err" ]; then
-  echo "quorvel-expand on examples/src/lib.rs: status $status"; cat "$work/expand.err"; exit 1
+rc=0
+(cd "$example" && "$expander" src/lib.rs) >/dev/null 2>"$work/expand.err" || rc=$?
+if [ $rc != 0 ] || [ -s "$work/expand.err" ]; then
+  problem "quorvel-expand on examples/src/lib.rs: status $rc"; cat "$work/expand.err"
 fi
 
-if ! cargo build --offline --quiet --manifest-path "$example/Cargo.toml" 2>"$work/build.err"; then
-  echo "examples/ does not build:"; head -80 "$work/build.err"; exit 1
-fi
-if [ -s "$work/build.err" ]; then
-  echo "examples/ builds with warnings:"; head -80 "$work/build.err"; exit 1
-fi
+build_app "$example"
+expect_warnings "$example" --with-cargo
 
-lib="${CARGO_TARGET_DIR:-$example/target}/debug/libquorvel_example.so"
-if ! nm -D --defined-only "$lib" | grep -qw quorvel_rust_init; then
-  echo "$lib does not export quorvel_rust_init"; exit 1
-fi
-python3 - "$lib" >"$work/run.out" <<'PY'
+lib="$(built cdylib "$example")"
+nm -D --defined-only "$lib" | grep -qw quorvel_rust_init || problem "$lib does not export quorvel_rust_init"
+python3 - "$lib" >"$work/load.out" <<'PY' || problem "loading the library failed"
 import ctypes, sys
 
 class Initialization(ctypes.Structure):
@@ -48,4 +38,5 @@ lib.quorvel_example_run_itests.restype = ctypes.c_uint32
 failed = lib.quorvel_example_run_itests()
 print(f"failed tests: {failed}", flush=True)
 PY
-diff -u "$here/expected.txt" "$work/run.out"
+against_expected expected.txt "$work/load.out"
+finish

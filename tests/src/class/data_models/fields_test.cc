@@ -351,7 +351,9 @@ TEST(ParseFields, ErrorsThatEndTheDerive) {
       {"#[hint(base = true)] a: i32", InitMode::Generated, "[hint",
        "[Err(Error(\"key `base` should not have a value\"))]"},
       {"#[hint(foo)] a: i32", InitMode::Generated, "foo", "unrecognized key `foo`"},
-      // `#[init]` is read before `#[var]`, `#[var]` before `#[hint]`.
+      // `#[init]` is read before `#[export]`, `#[export]` before `#[var]`, `#[var]` before
+      // `#[hint]`.
+      {"#[var(bar)] #[export(foo)] a: i32", InitMode::Generated, "foo", "unrecognized key `foo`"},
       {"#[hint(foo)] #[var(bar)] #[init(baz)] a: i32", InitMode::Generated, "baz",
        "unrecognized key `baz`"},
       {"#[hint(foo)] #[var(bar)] a: i32", InitMode::Generated, "bar", "unrecognized key `bar`"},

@@ -246,5 +246,31 @@ TEST(MakeForwardingClosure, LocalsAreGeneratedNamesBesideTheUsersParameters) {
   EXPECT_EQ(s.pos(hook[0].span()), (Pos{1, 4}));
 }
 
+// A parameter written with a leading underscore is passed on under its name without it; that
+// name is no generated local either: `_storage` stays apart from the closure's `storage`.
+TEST(MakeForwardingClosure, UnderscoreParametersAreApartFromTheLocals) {
+  Source s("fn hit(&mut self, _storage: f64, _instance: f64, _instance_ptr: f64, _params: f64) {}");
+  TokenStream closure =
+      make_forwarding_closure(player(), signature(s), BeforeHookMode::NoHook, std::nullopt);
+  struct Case {
+    const char* name;
+    // Per occurrence in the closure: the parameter (true) or the generated local (false).
+    std::vector<bool> params;
+  } cases[] = {
+      {"storage", {true, false, false, true}},
+      {"instance", {true, false, false, true}},
+      {"instance_ptr", {false, true, false, true}},
+      {"params", {false, true, false, true}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<Ident> found = idents_named(closure, c.name);
+    ASSERT_EQ(found.size(), c.params.size());
+    for (size_t i = 0; i < found.size(); ++i) {
+      EXPECT_EQ(found[i].span().is_mixed_site(), !c.params[i]) << "occurrence " << i;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace quorvel::class_

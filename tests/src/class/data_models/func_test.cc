@@ -142,9 +142,11 @@ TEST(IntoSignatureInfo, SpansOfNamesAndMappedTypes) {
   //            123456789012345678901234567890123456789012345678901234567
   Analysed a("fn hit(&self, _: i32, _d: i32, storage: (Self, [u8; 2])) {}");
   EXPECT_EQ(a.source.pos(a.sig.method_name.span()), (Pos{1, 4}));
-  // Renamed parameters are generated names; written ones keep their place.
+  // A numbered parameter is a generated name; a parameter without its underscore is at the
+  // call site, apart from the generated locals (`_storage` is not the local `storage`);
+  // written ones keep their place.
   EXPECT_TRUE(a.sig.param_idents[0].span().is_mixed_site());
-  EXPECT_TRUE(a.sig.param_idents[1].span().is_mixed_site());
+  EXPECT_TRUE(a.sig.param_idents[1].span().is_call_site());
   EXPECT_EQ(a.source.pos(a.sig.param_idents[2].span()), (Pos{1, 32}));
   // The mapped tuple is a new group at the call site; `Self` became the class name with the
   // class name's span, the other tokens keep theirs.

@@ -150,6 +150,31 @@ TEST(PropertyImpl, OmittedAccessorIsAnEmptyName) {
   })"))));
 }
 
+TEST(PropertyImpl, RawFieldIsThePropertyOfItsName) {
+  EXPECT_TRUE(tokens_match(R"(
+    impl MyStruct {}
+    impl __quorvel_MyStruct_Funcs {}
+    impl ::quorvel::obj::cap::ImplementsVerevExports for MyStruct {
+      fn __register_exports() {
+        { #[allow(path_statements)] Self::read; }
+        {
+          ::quorvel::register::private::register_var::<MyStruct, i32>(
+            "type",
+            __quorvel_MyStruct_Funcs::read,
+            "",
+            <i32 as ::quorvel::register::property::Var>::var_hint(),
+            ::quorvel::global::PropertyUsageFlags::NONE,
+          );
+        }
+      }
+    }
+  )",
+                           make_property_impl(kClass, fields_of(R"(struct S {
+    #[var(get = read)]
+    r#type: i32,
+  })"))));
+}
+
 TEST(GetterSetterImpl, GeneratedAccessors) {
   std::vector<Field> fields = fields_of("struct S { speed: f64 }");
   const Ident player = Ident::make("Player");
@@ -192,6 +217,19 @@ TEST(GetterSetterImpl, UnderscoreFieldRegistersItsPlainName) {
       GetterSetterImpl::from_generated_impl(Ident::make("Player"), GetSet::Set, fields[0]);
   EXPECT_EQ(set.function_name.to_string(), "set__speed");
   EXPECT_NE(set.export_token.to_string().find("& [\"speed\"]"), std::string::npos);
+}
+
+TEST(GetterSetterImpl, RawFieldAccessorsTakeItsName) {
+  std::vector<Field> fields = fields_of("struct S { r#type: i32 }");
+  GetterSetterImpl set =
+      GetterSetterImpl::from_generated_impl(Ident::make("Player"), GetSet::Set, fields[0]);
+  EXPECT_EQ(set.function_name.to_string(), "set_type");
+  EXPECT_TRUE(tokens_match(R"(
+    pub fn set_type(&mut self, r#type: <i32 as ::quorvel::meta::VerevConvert>::Via) {
+      <i32 as ::quorvel::register::property::Var>::set_property(&mut self.r#type, r#type);
+    }
+  )",
+                           set.function_impl));
 }
 
 }  // namespace

@@ -7,40 +7,20 @@ extern crate quorvel_macros;
 
 mod player;
 
-use std::ffi::c_void;
-
 use quorvel::builtin::{GString, Variant};
 use quorvel::obj::UserClass;
 use quorvel::private::{attach_script_method, create, PluginItem, __VEREV_PLUGIN_REGISTRY};
 use quorvel::register::private::constant::{ConstantKind, IntegerConstant, REGISTERED_CONSTANTS};
-use quorvel::register::private::method::{registered_method, REGISTERED_METHODS};
+use quorvel::register::private::method::REGISTERED_METHODS;
 use quorvel::register::CONFIGURED_RPCS;
 use quorvel::sys;
 use quorvel::sys::interface::REGISTERED_SIGNALS;
 
 use player::{Player, __quorvel_Player_Funcs};
 
-/// A variant call, as the engine makes it from a script.
+/// A variant call of a method of `Player`, as the engine makes it from a script.
 fn varcall(name: &str, instance: sys::GDExtensionClassInstancePtr, args: &[Variant]) -> Variant {
-    let method = registered_method("Player", name).unwrap_or_else(|| panic!("{name} is not registered"));
-    let arg_ptrs: Vec<sys::GDExtensionConstVariantPtr> =
-        args.iter().map(|a| a as *const Variant as *const c_void).collect();
-    let mut ret = Variant::Nil;
-    let mut err = sys::GDExtensionCallError::default();
-    unsafe {
-        method.varcall.unwrap()(
-            std::ptr::null_mut(),
-            instance,
-            arg_ptrs.as_ptr(),
-            args.len() as sys::GDExtensionInt,
-            &mut ret as *mut Variant as sys::GDExtensionVariantPtr,
-            &mut err,
-        );
-    }
-    if err.error != sys::GDEXTENSION_CALL_OK {
-        println!("  error {} argument {} expected {}", err.error, err.argument, err.expected);
-    }
-    ret
+    suite_support::varcall("Player", name, instance, args)
 }
 
 /// `items` with the primary block's registrations first: the two blocks push theirs before

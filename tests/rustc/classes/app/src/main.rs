@@ -32,6 +32,17 @@ fn ready(s: &Struct, instance: sys::GDExtensionClassInstancePtr) {
     unsafe { callback(instance, ptr::null(), ptr::null_mut()) };
 }
 
+/// Which of the on-ready fields of `p` are filled.
+fn readiness(p: &Player) -> String {
+    format!(
+        "sprite {}, lucky {}, manual {}, later {}",
+        p.sprite.is_ready(),
+        p.lucky.is_ready(),
+        p.manual.is_ready(),
+        p.later.is_ready()
+    )
+}
+
 fn main() {
     println!("classes:");
     let mut lines = registered_classes(|plugin, s| {
@@ -63,13 +74,7 @@ fn main() {
     {
         let p = Storage::get(storage);
         println!("  hp {}, speed {}, title {}, origin {}", p.hp, p.speed, p.title, p.origin);
-        println!(
-            "  ready before _ready: sprite {}, lucky {}, manual {}, later {}",
-            p.sprite.is_ready(),
-            p.lucky.is_ready(),
-            p.manual.is_ready(),
-            p.later.is_ready()
-        );
+        println!("  ready before _ready: {}", readiness(&p));
         let gd = Storage::get_gd(storage);
         println!("  to_gd is the instance: {}", p.to_gd().same_object(&gd));
         println!("  base object of class {}", p.base().class_name());
@@ -79,13 +84,7 @@ fn main() {
     ready(s, instance);
     {
         let p = Storage::get(storage);
-        println!(
-            "  ready after _ready: sprite {}, lucky {}, manual {}, later {}",
-            p.sprite.is_ready(),
-            p.lucky.is_ready(),
-            p.manual.is_ready(),
-            p.later.is_ready()
-        );
+        println!("  ready after _ready: {}", readiness(&p));
         println!("  sprite {:?}, lucky {}", *p.sprite, *p.lucky);
     }
 

@@ -8,7 +8,6 @@
 use quorvel::builtin::Variant;
 use quorvel::obj::VerevClass;
 use quorvel::private::InstanceStorage;
-use quorvel::register::private::method::registered_method;
 
 pub struct Guard {
     pub hp: f64,
@@ -107,34 +106,12 @@ pub fn run() {
     register_hit!(storage, instance, instance_ptr);
 
     let guard = InstanceStorage::new(Guard { hp: 1000.0 });
-    let method = registered_method("Guard", "hit").expect("hit is registered");
+    let this = guard.instance_ptr();
     let args = [Variant::Float(1.0), Variant::Float(2.0), Variant::Float(3.0)];
-    let arg_ptrs: Vec<_> = args.iter().map(|a| a as *const Variant as *const std::ffi::c_void).collect();
-    let mut ret = Variant::Nil;
-    let mut err = quorvel::sys::GDExtensionCallError::default();
-    unsafe {
-        method.varcall.unwrap()(
-            std::ptr::null_mut(),
-            guard.instance_ptr(),
-            arg_ptrs.as_ptr(),
-            3,
-            &mut ret as *mut Variant as *mut std::ffi::c_void,
-            &mut err,
-        );
-    }
+    let ret = suite_support::varcall("Guard", "hit", this, &args);
     println!("hygiene:");
     println!("  hit(storage 1, instance 2, instance_ptr 3) = {ret:?}");
 
-    let (a, b, c) = (0.5f64, 0.25f64, 0.125f64);
-    let ptrs = [&a as *const f64 as *const std::ffi::c_void, &b as *const f64 as _, &c as *const f64 as _];
-    let mut out = 0.0f64;
-    unsafe {
-        method.ptrcall.unwrap()(
-            std::ptr::null_mut(),
-            guard.instance_ptr(),
-            ptrs.as_ptr(),
-            &mut out as *mut f64 as *mut std::ffi::c_void,
-        );
-    }
+    let out: f64 = suite_support::ptrcall("Guard", "hit", this, &[&0.5f64, &0.25f64, &0.125f64]);
     println!("  hit(storage 0.5, instance 0.25, instance_ptr 0.125) = {out}");
 }

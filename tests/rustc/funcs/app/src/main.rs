@@ -6,74 +6,23 @@ mod classes;
 mod hygiene;
 mod registrations;
 
-use std::ffi::c_void;
-
 use quorvel::builtin::{GString, Variant};
 use quorvel::meta::last_ptrcall_type;
 use quorvel::private::InstanceStorage;
-use quorvel::register::private::method::{registered_method, RegisteredMethod, REGISTERED_METHODS};
+use quorvel::register::private::method::REGISTERED_METHODS;
 use quorvel::sys;
 
 use classes::Player;
+use suite_support::virtual_call;
 
-fn method(name: &str) -> RegisteredMethod {
-    registered_method("Player", name).unwrap_or_else(|| panic!("{name} is not registered"))
-}
-
-/// A variant call, as the engine makes it from a script.
+/// A variant call of a method of `Player`, as the engine makes it from a script.
 fn varcall(name: &str, instance: sys::GDExtensionClassInstancePtr, args: &[Variant]) -> Variant {
-    let arg_ptrs: Vec<sys::GDExtensionConstVariantPtr> =
-        args.iter().map(|a| a as *const Variant as *const c_void).collect();
-    let mut ret = Variant::Nil;
-    let mut err = sys::GDExtensionCallError::default();
-    unsafe {
-        method(name).varcall.unwrap()(
-            std::ptr::null_mut(),
-            instance,
-            arg_ptrs.as_ptr(),
-            args.len() as sys::GDExtensionInt,
-            &mut ret as *mut Variant as sys::GDExtensionVariantPtr,
-            &mut err,
-        );
-    }
-    if err.error != sys::GDEXTENSION_CALL_OK {
-        println!("  error {} argument {} expected {}", err.error, err.argument, err.expected);
-    }
-    ret
+    suite_support::varcall("Player", name, instance, args)
 }
 
-/// The pointers to each argument, as a pointer call takes them.
-fn arg_ptrs(args: &[&dyn std::any::Any]) -> Vec<sys::GDExtensionConstTypePtr> {
-    args.iter().map(|a| *a as *const dyn std::any::Any as *const c_void).collect()
-}
-
-/// A pointer call of a registered method with arguments of the exact types.
+/// A pointer call of a method of `Player` with arguments of the exact types.
 fn ptrcall<R: Default>(name: &str, instance: sys::GDExtensionClassInstancePtr, args: &[&dyn std::any::Any]) -> R {
-    let ptrs = arg_ptrs(args);
-    let mut ret = R::default();
-    unsafe {
-        method(name).ptrcall.unwrap()(
-            std::ptr::null_mut(),
-            instance,
-            ptrs.as_ptr(),
-            &mut ret as *mut R as sys::GDExtensionTypePtr,
-        );
-    }
-    ret
-}
-
-/// A call of an engine virtual through its callback.
-fn virtual_call<R: Default>(
-    callback: sys::GDExtensionClassCallVirtual,
-    instance: sys::GDExtensionClassInstancePtr,
-    args: &[&dyn std::any::Any],
-) -> R {
-    let ptrs = arg_ptrs(args);
-    let mut ret = R::default();
-    unsafe {
-        callback.unwrap()(instance, ptrs.as_ptr(), &mut ret as *mut R as sys::GDExtensionTypePtr);
-    }
-    ret
+    suite_support::ptrcall("Player", name, instance, args)
 }
 
 fn main() {

@@ -11,62 +11,20 @@ mod journal;
 mod monster;
 mod others;
 
-use std::ffi::c_void;
-
 use quorvel::builtin::{GString, Variant};
 use quorvel::classes::NodeNotification;
 use quorvel::meta::PropertyInfo;
 use quorvel::builtin::StringName;
 use quorvel::private::{load_class, LoadedClass, Storage};
 use quorvel::register::private::constant::{ConstantKind, REGISTERED_CONSTANTS};
-use quorvel::register::private::method::{registered_method, REGISTERED_METHODS};
+use quorvel::register::private::method::REGISTERED_METHODS;
 use quorvel::register::private::REGISTERED_PROPERTIES;
 use quorvel::sys;
 
 use hero::Hero;
 use monster::Monster;
 use others::{Marker, Tally};
-
-/// A call of an engine virtual through its callback, with arguments of the exact types.
-fn virtual_call<R: Default>(
-    callback: sys::GDExtensionClassCallVirtual,
-    instance: sys::GDExtensionClassInstancePtr,
-    args: &[&dyn std::any::Any],
-) -> R {
-    let ptrs: Vec<sys::GDExtensionConstTypePtr> =
-        args.iter().map(|a| *a as *const dyn std::any::Any as *const c_void).collect();
-    let mut ret = R::default();
-    unsafe {
-        callback.expect("an overridden virtual")(
-            instance,
-            ptrs.as_ptr(),
-            &mut ret as *mut R as sys::GDExtensionTypePtr,
-        );
-    }
-    ret
-}
-
-/// A pointer call of a registered method.
-fn ptrcall<R: Default>(
-    class_name: &str,
-    name: &str,
-    instance: sys::GDExtensionClassInstancePtr,
-    args: &[&dyn std::any::Any],
-) -> R {
-    let ptrs: Vec<sys::GDExtensionConstTypePtr> =
-        args.iter().map(|a| *a as *const dyn std::any::Any as *const c_void).collect();
-    let method = registered_method(class_name, name).unwrap_or_else(|| panic!("{name} is not registered"));
-    let mut ret = R::default();
-    unsafe {
-        method.ptrcall.unwrap()(
-            std::ptr::null_mut(),
-            instance,
-            ptrs.as_ptr(),
-            &mut ret as *mut R as sys::GDExtensionTypePtr,
-        );
-    }
-    ret
-}
+use suite_support::{ptrcall, virtual_call};
 
 /// A property as an interface block lists it.
 pub fn property(name: &str, type_name: &str) -> PropertyInfo {

@@ -61,6 +61,12 @@ pub struct Ship {
     pub nickname: GString,
     #[export(color_no_alpha)]
     pub tint: GString,
+    #[export(flags_2d_navigation)]
+    pub nav: u32,
+    #[export(global_dir)]
+    pub root: GString,
+    #[export(file = "*.txt")]
+    pub text: GString,
 
     // Named like the locals of the accessors' registration code.
     #[var]
@@ -70,21 +76,36 @@ pub struct Ship {
     #[var]
     pub instance_ptr: i32,
     #[var]
+    pub params: i32,
+    #[var]
+    pub _storage: i32,
+    #[var]
+    pub _instance: i32,
+    #[var]
+    pub _instance_ptr: i32,
+    #[var]
     pub _stamina: f64,
+    // The property `type`.
+    #[var]
+    pub r#type: i32,
 
     pub plain: u8,
 }
 
+// The user's getter of `fuel`: the property names it by the constant that this block
+// declares, whose value is the engine's name of the method.
+#[verev_api]
 impl Ship {
+    #[func(rename = fuel_percent)]
     pub fn current_fuel(&self) -> f32 {
         self.fuel * 100.0
     }
-}
 
-// The constant that the `#[verev_api]` block registering `current_fuel` declares.
-impl __quorvel_Ship_Funcs {
-    #[allow(non_upper_case_globals)]
-    pub const current_fuel: &str = "current_fuel";
+    // Parameters named like the locals of the registration code, with a leading underscore.
+    #[func]
+    pub fn refuel(&mut self, _storage: f32, _instance: f32, _instance_ptr: f32) {
+        self.fuel = _storage + _instance + _instance_ptr;
+    }
 }
 
 impl Default for Ship {
@@ -113,10 +134,18 @@ impl Default for Ship {
             notes: GString::new(),
             nickname: GString::from("Nautilus"),
             tint: GString::new(),
+            nav: 0,
+            root: GString::new(),
+            text: GString::new(),
             storage: 1,
             instance: 2,
             instance_ptr: 3,
+            params: 5,
+            _storage: 7,
+            _instance: 8,
+            _instance_ptr: 9,
             _stamina: 4.0,
+            r#type: 6,
             plain: 0,
         }
     }
