@@ -4,6 +4,7 @@
 
 #include "fuzz/targets/targets.h"
 #include "host/abi/abi.h"
+#include "host/abi/plan.h"
 #include "host/abi/wire.h"
 #include "host/cli/items.h"
 #include "platform/lex/lexer.h"
@@ -130,6 +131,42 @@ std::string describe_output(const TokenStream& out) {
   return "output with compile errors: " + first;
 }
 
+// Every tree's span in order, a group's whole span before its trees: the spans a host that
+// sets one span per group builds.
+std::vector<uint32_t> tree_spans(const TokenStream& stream) {
+  std::vector<uint32_t> spans;
+  std::vector<std::pair<const TokenStream*, size_t>> stack{{&stream, 0}};
+  while (!stack.empty()) {
+    auto& [s, next] = stack.back();
+    if (next == s->size()) {
+      stack.pop_back();
+      continue;
+    }
+    const TokenTree& t = (*s)[next++];
+    spans.push_back(t.span().id);
+    if (auto* g = t.group()) stack.push_back({&g->stream(), 0});  // invalidates s, next
+  }
+  return spans;
+}
+
+// The plan that the plug-in's entry point answers with gives back the same output.
+void check_plan(std::string_view buffer, const TokenStream& output) {
+  uint8_t* out = nullptr;
+  size_t out_len = 0;
+  quorvel_run_plan(reinterpret_cast<const uint8_t*>(buffer.data()), buffer.size(), &out, &out_len);
+  if (!out) fail("the plan entry point gave no output", "");
+  std::string plan(reinterpret_cast<const char*>(out), out_len);
+  quorvel_free(out, out_len);
+  auto in = wire::decode_input(buffer);
+  wire::InputIndex index(std::get<wire::MacroInput>(in));
+  auto built = wire::decode_plan(plan, index);
+  if (auto* e = std::get_if<wire::DecodeError>(&built))
+    fail("the plan does not decode", e->message);
+  const TokenStream& tokens = std::get<wire::MacroOutput>(built).tokens;
+  if (!tokens.same_tokens(output, /*with_spans=*/false) || tree_spans(tokens) != tree_spans(output))
+    fail("the plan gives other tokens than the output", tokens.to_string());
+}
+
 }  // namespace
 
 std::string call_entry_point(std::string_view buffer, size_t span_limit, bool well_formed) {
@@ -153,6 +190,7 @@ std::string call_entry_point(std::string_view buffer, size_t span_limit, bool we
   }
   if (!well_formed) fail("a malformed input buffer was accepted", "");
   check_spans(output.tokens, span_limit, "the macro's output");
+  check_plan(buffer, output.tokens);
   return describe_output(output.tokens);
 }
 

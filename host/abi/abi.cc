@@ -6,6 +6,7 @@
 #include <new>
 #include <string>
 
+#include "host/abi/plan.h"
 #include "host/abi/wire.h"
 #include "platform/tokens/result.h"
 #include "src/lib.h"
@@ -14,7 +15,8 @@ namespace {
 
 using namespace quorvel;
 
-std::string run(std::string_view input) {
+// The output in the wire format, or with `plan` as a plan (host/abi/plan.h).
+std::string run(std::string_view input, bool plan) {
   auto decoded = wire::decode_input(input);
   if (auto* e = std::get_if<wire::DecodeError>(&decoded)) {
     return wire::encode_panic("malformed macro input: " + e->message);
@@ -24,7 +26,8 @@ std::string run(std::string_view input) {
     return wire::encode_panic("malformed macro input: macro index " + std::to_string(in.macro) +
                               " is unknown");
   }
-  return wire::encode_ok(lib::run_macro(lib::kMacroTable[in.macro].id, in.args, in.item));
+  TokenStream output = lib::run_macro(lib::kMacroTable[in.macro].id, in.args, in.item);
+  return plan ? wire::encode_plan(output, wire::InputIndex(in)) : wire::encode_ok(output);
 }
 
 int32_t hand_out(const std::string& buffer, uint8_t** out, size_t* out_len) {
@@ -36,9 +39,7 @@ int32_t hand_out(const std::string& buffer, uint8_t** out, size_t* out_len) {
   return static_cast<uint8_t>(buffer[0]);
 }
 
-}  // namespace
-
-extern "C" int32_t quorvel_run(const uint8_t* in, size_t len, uint8_t** out, size_t* out_len) {
+int32_t run_entry(const uint8_t* in, size_t len, uint8_t** out, size_t* out_len, bool plan) {
   if (!out || !out_len) return QUORVEL_STATUS_PANIC;
   *out = nullptr;
   *out_len = 0;
@@ -46,7 +47,7 @@ extern "C" int32_t quorvel_run(const uint8_t* in, size_t len, uint8_t** out, siz
   std::string what;  // owns the text of a std::exception's message
   try {
     std::string_view input(reinterpret_cast<const char*>(in), in ? len : 0);
-    return hand_out(run(input), out, out_len);
+    return hand_out(run(input, plan), out, out_len);
   } catch (const quorvel::Panic& p) {
     try {
       what = p.what();
@@ -70,6 +71,16 @@ extern "C" int32_t quorvel_run(const uint8_t* in, size_t len, uint8_t** out, siz
   } catch (...) {
     return QUORVEL_STATUS_NO_MEMORY;
   }
+}
+
+}  // namespace
+
+extern "C" int32_t quorvel_run(const uint8_t* in, size_t len, uint8_t** out, size_t* out_len) {
+  return run_entry(in, len, out, out_len, false);
+}
+
+extern "C" int32_t quorvel_run_plan(const uint8_t* in, size_t len, uint8_t** out, size_t* out_len) {
+  return run_entry(in, len, out, out_len, true);
 }
 
 extern "C" void quorvel_free(uint8_t* buffer, size_t) { std::free(buffer); }

@@ -23,6 +23,9 @@ extern "C" {
 #define QUORVEL_STATUS_NO_MEMORY 2
 
 int32_t quorvel_run(const uint8_t* in, size_t len, uint8_t** out, size_t* out_len);
+// The same, with the output tokens as a plan (host/abi/plan.h), as the compiler plug-in
+// builds them.
+int32_t quorvel_run_plan(const uint8_t* in, size_t len, uint8_t** out, size_t* out_len);
 void quorvel_free(uint8_t* buffer, size_t len);
 
 #ifdef __cplusplus

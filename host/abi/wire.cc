@@ -9,8 +9,6 @@
 
 namespace quorvel::wire {
 
-namespace {
-
 // ---- encoding ----------------------------------------------------------------------------
 
 void put_u8(std::string& out, uint8_t v) { out.push_back(static_cast<char>(v)); }
@@ -26,7 +24,7 @@ void put_text(std::string& out, std::string_view text) {
   out.append(text);
 }
 
-uint8_t delimiter_code(Delimiter d) { return static_cast<uint8_t>(d); }
+static uint8_t delimiter_code(Delimiter d) { return static_cast<uint8_t>(d); }
 
 void encode_leaf(const TokenTree& t, std::string& out) {
   if (auto* i = t.ident()) {
@@ -44,6 +42,8 @@ void encode_leaf(const TokenTree& t, std::string& out) {
     put_text(out, l->text());
   }
 }
+
+namespace {
 
 // ---- decoding ----------------------------------------------------------------------------
 
@@ -64,6 +64,9 @@ bool is_literal_text(std::string_view t) {
 class Reader {
  public:
   explicit Reader(std::string_view buf) : buf_(buf) {}
+
+  // From now on spans are not read but numbered 1, 2, ... in order.
+  void number_spans() { implicit_spans_ = true; }
 
   bool failed() const { return !error_.empty(); }
   const std::string& error() const { return error_; }
@@ -110,6 +113,15 @@ class Reader {
     return t;
   }
 
+  Span span() {
+    if (!implicit_spans_) return Span{u32()};
+    if (next_span_ + 1 >= Span::kMixedSiteBit) {
+      fail("the input carries more spans than ids can number", pos_);
+      return Span{};
+    }
+    return Span{++next_span_};
+  }
+
   // One stream up to and including its END, with every nested group.
   TokenStream stream() {
     struct Frame {
@@ -134,7 +146,7 @@ class Reader {
         }
         case kIdent:
         case kRawIdent: {
-          Span span{u32()};
+          Span span = this->span();
           std::string_view name = text("identifier");
           if (failed()) break;
           bool raw = tag == kRawIdent;
@@ -151,7 +163,7 @@ class Reader {
           break;
         }
         case kPunct: {
-          Span span{u32()};
+          Span span = this->span();
           uint8_t ch = u8();
           uint8_t spacing = u8();
           if (failed()) break;
@@ -166,7 +178,7 @@ class Reader {
           break;
         }
         case kLiteral: {
-          Span span{u32()};
+          Span span = this->span();
           std::string_view t = text("literal");
           if (failed()) break;
           if (t.empty()) {
@@ -182,7 +194,9 @@ class Reader {
         }
         case kGroup: {
           uint8_t d = u8();
-          Span open{u32()}, close{u32()}, whole{u32()};
+          Span open = span();
+          Span close = span();
+          Span whole = span();
           if (failed()) break;
           if (d > 3) {
             fail("delimiter " + std::to_string(d) + " is unknown", at);
@@ -208,6 +222,8 @@ class Reader {
   std::string_view buf_;
   size_t pos_ = 0;
   std::string error_;
+  bool implicit_spans_ = false;
+  uint32_t next_span_ = 0;
 };
 
 }  // namespace
@@ -264,7 +280,9 @@ std::string encode_panic(std::string_view message) {
 std::variant<MacroInput, DecodeError> decode_input(std::string_view buffer) {
   Reader r(buffer);
   MacroInput in;
-  in.macro = r.u8();
+  uint8_t macro = r.u8();
+  in.macro = static_cast<uint8_t>(macro & ~kImplicitSpans);
+  if (macro & kImplicitSpans) r.number_spans();
   in.args = r.stream();
   in.item = r.stream();
   r.expect_end();

@@ -3,7 +3,11 @@
 // The wire format between a host (the compiler plug-in) and the core: one contiguous
 // byte buffer each way. All integers are little-endian u32 unless marked u8.
 //
-//   input   = u8 macro (index in the macro table), stream arguments, stream item
+//   input   = u8 macro, stream arguments, stream item
+//             The macro byte's low 7 bits are the index in the macro table. With its high
+//             bit set (kImplicitSpans) the input leaves every span out: the n-th span that
+//             the trees carry, counted in order (a group's open, close and whole span before
+//             its trees), is id n. A host that numbers its spans so writes less.
 //   stream  = tree* END
 //   tree    = IDENT     span text           an identifier, `r#` not included
 //           | RAW_IDENT span text           a raw identifier, `r#` not included
@@ -34,9 +38,10 @@ namespace quorvel::wire {
 
 enum Tag : uint8_t { kEnd = 0, kIdent = 1, kRawIdent = 2, kPunct = 3, kLiteral = 4, kGroup = 5 };
 enum Status : uint8_t { kOk = 0, kPanic = 1 };
+constexpr uint8_t kImplicitSpans = 0x80;  // in the input's macro byte
 
 struct MacroInput {
-  uint8_t macro = 0;
+  uint8_t macro = 0;  // the index, without kImplicitSpans
   TokenStream args;
   TokenStream item;
 };
@@ -51,6 +56,12 @@ struct MacroOutput {
 struct DecodeError {
   std::string message;
 };
+
+// Pieces of the encoding, shared with the plan (host/abi/plan.h).
+void put_u8(std::string& out, uint8_t v);
+void put_u32(std::string& out, uint32_t v);
+void put_text(std::string& out, std::string_view text);
+void encode_leaf(const TokenTree& leaf, std::string& out);  // an identifier, punct or literal
 
 // Appends the encoding of `stream` (its trees and the closing END) to `out`.
 void encode_stream(const TokenStream& stream, std::string& out);

@@ -10,7 +10,9 @@
 //
 // Output: one line per item of the file, in the token text rendering; a module's items
 // stay inside its line. With --pretty: the source-like rendering (host/cli/readable_render.h)
-// formatted by rustfmt.
+// formatted by rustfmt. With --calls: each successful macro call's own output instead, as
+// `NAME LINE COL BYTES`, a newline, BYTES bytes of its token text rendering and a newline,
+// where LINE and COL are the call site's (the `#` of an attribute, the path of a derive).
 
 #include <unistd.h>
 #include <cstdio>
@@ -64,7 +66,9 @@ struct Frame {
 
 class Expander {
  public:
-  Expander(std::string_view file, SourceMap& spans) : file_(file), spans_(spans) {}
+  // With `calls`, every successful call's output is recorded there (see --calls above).
+  Expander(std::string_view file, SourceMap& spans, std::string* calls = nullptr)
+      : file_(file), spans_(spans), calls_(calls) {}
 
   std::vector<TokenStream> expand_file(const TokenStream& file) {
     std::vector<Frame> stack(1);
@@ -242,11 +246,21 @@ class Expander {
       report(file_, spans_.pos(e.span), e.message);
       failed_ = true;
     }
+    if (calls_) record_call(index, site, out.tokens);
     return std::move(out.tokens);
+  }
+
+  void record_call(uint8_t index, SourcePos site, const TokenStream& output) {
+    std::string text = output.to_string();
+    *calls_ += std::string(kMacroTable[index].name) + ' ' + std::to_string(site.line) + ' ' +
+               std::to_string(site.col) + ' ' + std::to_string(text.size()) + '\n';
+    *calls_ += text;
+    *calls_ += '\n';
   }
 
   std::string_view file_;
   SourceMap& spans_;
+  std::string* calls_;
   bool failed_ = false;
 };
 
@@ -254,13 +268,15 @@ class Expander {
 
 namespace {
 
-int expand(const char* file, bool pretty) {
+int expand(const char* file, bool pretty, bool calls) {
   SourceMap spans;
   auto tokens = read_and_lex(file, spans);
   if (!tokens) return 2;
-  Expander expander(file, spans);
   std::string text;
-  for (const auto& item : expander.expand_file(*tokens)) {
+  Expander expander(file, spans, calls ? &text : nullptr);
+  auto items = expander.expand_file(*tokens);
+  if (calls) items.clear();
+  for (const auto& item : items) {
     // --pretty hands rustfmt a source-like rendering; where rustfmt refuses it, that
     // rendering is the output.
     text += pretty ? render_readable(item) : item.to_string();
@@ -273,11 +289,11 @@ int expand(const char* file, bool pretty) {
 
 }  // namespace
 
-int run_expand(const char* file, bool pretty) {
+int run_expand(const char* file, bool pretty, bool calls) {
   // Macro calls catch their own failures at the C entry point; this is for the expander's
   // own, such as running out of memory on a huge file.
   try {
-    return expand(file, pretty);
+    return expand(file, pretty, calls);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "%s: error: internal error: %s\n", file, e.what());
   } catch (...) {

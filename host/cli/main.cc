@@ -12,7 +12,8 @@
 
 namespace {
 
-constexpr const char* kUsage = "usage: quorvel-expand [--pretty | --tokens | --check-parse] FILE\n";
+constexpr const char* kUsage =
+    "usage: quorvel-expand [--pretty | --tokens | --check-parse | --calls] FILE\n";
 
 constexpr const char* kHelp =
     "Runs the macros of quorvel-macros on the Rust source FILE, as the compiler would, and\n"
@@ -26,6 +27,9 @@ constexpr const char* kHelp =
     "                  line and column\n"
     "  --check-parse   parse every item of FILE and check that the parsed items render\n"
     "                  back to FILE's tokens; prints nothing when they do\n"
+    "  --calls         print each successful macro call's own output instead, as\n"
+    "                  `NAME LINE COL BYTES`, a newline, BYTES bytes of its token text\n"
+    "                  and a newline; LINE and COL are the call site's\n"
     "  -h, --help      print this help and exit\n"
     "  -V, --version   print the version and exit\n"
     "\n"
@@ -57,7 +61,7 @@ int main(int argc, char** argv) {
       std::printf("quorvel-expand %s\n", QUORVEL_VERSION);
       return 0;
     }
-    if (a == "--tokens" || a == "--check-parse" || a == "--pretty") {
+    if (a == "--tokens" || a == "--check-parse" || a == "--pretty" || a == "--calls") {
       std::string chosen(a.substr(2));
       if (mode != "expand" && mode != chosen)
         return usage_error("options exclude each other: ", argv[i]);
@@ -73,5 +77,5 @@ int main(int argc, char** argv) {
   if (!file) return usage_error("no FILE given", "");
   if (mode == "tokens") return quorvel::cli::run_tokens(file);
   if (mode == "check-parse") return quorvel::cli::run_check_parse(file);
-  return quorvel::cli::run_expand(file, mode == "pretty");
+  return quorvel::cli::run_expand(file, mode == "pretty", mode == "calls");
 }

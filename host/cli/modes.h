@@ -12,7 +12,7 @@ namespace quorvel::cli {
 // Each returns the process exit status.
 int run_tokens(const char* file);
 int run_check_parse(const char* file);
-int run_expand(const char* file, bool pretty);
+int run_expand(const char* file, bool pretty, bool calls = false);
 
 // Reads a whole file, standard input for "-"; nullopt (with a message on standard error)
 // when it cannot be read, a folder included.

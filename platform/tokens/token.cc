@@ -326,10 +326,6 @@ std::string literal_debug(const Literal& lit) {
 
 // ---- TokenTree ---------------------------------------------------------------------------
 
-Span TokenTree::span() const {
-  return std::visit([](const auto& t) { return t.span(); }, v_);
-}
-
 void TokenTree::set_span(Span s) {
   std::visit([s](auto& t) { t.set_span(s); }, v_);
 }

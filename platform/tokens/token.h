@@ -246,7 +246,7 @@ class TokenTree {
     return g && g->delimiter() == d;
   }
 
-  Span span() const;  // a group: its whole span
+  inline Span span() const;  // a group: its whole span
   void set_span(Span s);
 
   std::string to_string() const;
@@ -268,6 +268,11 @@ class TokenTree {
   friend class TokenStream;
   std::variant<Ident, Punct, Literal, Group> v_;
 };
+
+// Inline: the plan and the parsers ask every tree for its span.
+Span TokenTree::span() const {
+  return std::visit([](const auto& t) { return t.span(); }, v_);
+}
 
 size_t TokenStream::size() const { return trees_ ? trees_->size() : 0; }
 bool TokenStream::empty() const { return !trees_ || trees_->empty(); }

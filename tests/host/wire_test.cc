@@ -39,6 +39,62 @@ TEST(Wire, InputRoundTripKeepsEveryTokenAndSpan) {
   EXPECT_EQ(in.item[3].group()->delimiter(), Delimiter::None);
 }
 
+// `stream` in the wire format without its spans, as a host that numbers them writes it.
+void put_without_spans(const TokenStream& stream, std::string& out) {
+  for (const TokenTree& t : stream) {
+    if (auto* g = t.group()) {
+      put_u8(out, kGroup);
+      put_u8(out, static_cast<uint8_t>(g->delimiter()));
+      put_without_spans(g->stream(), out);
+    } else if (auto* p = t.punct()) {
+      put_u8(out, kPunct);
+      put_u8(out, static_cast<uint8_t>(p->ch()));
+      put_u8(out, p->is_joint() ? 1 : 0);
+    } else if (auto* i = t.ident()) {
+      put_u8(out, i->is_raw() ? kRawIdent : kIdent);
+      put_text(out, i->name());
+    } else {
+      put_u8(out, kLiteral);
+      put_text(out, t.literal()->text());
+    }
+  }
+  put_u8(out, kEnd);
+}
+
+// The trees with spans 1, 2, ... in order, a group's open, close and whole span first.
+TokenStream numbered(const TokenStream& stream, uint32_t& next) {
+  TokenStream out;
+  for (const TokenTree& t : stream) {
+    if (auto* g = t.group()) {
+      Span open{next++}, close{next++}, whole{next++};
+      out.push(Group(g->delimiter(), numbered(g->stream(), next), open, close, whole));
+    } else {
+      TokenTree copy = t;
+      copy.set_span(Span{next++});
+      out.push(copy);
+    }
+  }
+  return out;
+}
+
+TEST(Wire, InputWithImplicitSpansNumbersThemInOrder) {
+  TokenStream args{Ident::unchecked("skip", false, Span{})};
+  std::string buf;
+  put_u8(buf, 6 | kImplicitSpans);
+  put_without_spans(args, buf);
+  put_without_spans(sample(), buf);
+  auto decoded = decode_input(buf);
+  ASSERT_TRUE(std::holds_alternative<MacroInput>(decoded))
+      << std::get<DecodeError>(decoded).message;
+  auto& in = std::get<MacroInput>(decoded);
+  EXPECT_EQ(in.macro, 6);
+  uint32_t next = 1;
+  expect_same_spans(in.args, numbered(args, next));
+  expect_same_spans(in.item, numbered(sample(), next));
+  EXPECT_EQ(in.item[2].group()->span_open(), Span{4});  // after `skip`, `match`, `_`
+  EXPECT_EQ(in.item[2].group()->stream()[0].span(), Span{7});
+}
+
 TEST(Wire, OutputRoundTrip) {
   auto ok = decode_output(encode_ok(sample()));
   ASSERT_TRUE(std::holds_alternative<MacroOutput>(ok));

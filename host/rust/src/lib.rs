@@ -2,10 +2,16 @@
 
 // The macros themselves are written in C++ (the core, built by `build.rs`); this crate
 // declares them to the compiler, hands each call's tokens to the core in one buffer and
-// turns the answer back into tokens (host/abi/README.md describes the buffers). Spans
-// travel as small ids into a table that lives for one call: id 0 is the call site, id `n`
-// the `n`-th span handed over. A panic of the core becomes a panic of the macro with the
-// same message.
+// turns the answer back into tokens. Spans travel as small ids into a table that lives for
+// one call: id 0 is the call site, id `n` the `n`-th span handed over. A panic of the core
+// becomes a panic of the macro with the same message.
+//
+// Each token that the plug-in builds or asks about is a call into the compiler, so the
+// answer comes as a plan of few pieces: runs of call-site tokens as source text, each
+// made into tokens by one `TokenStream::from_str`; trees that pass through from the input,
+// which are the input's own trees again; and the few other tokens, built one by one. The input goes over without span ids: the core numbers the spans in
+// the order they come. Only the stable `proc_macro` API is used, so that any host of
+// procedural macros runs it.
 
 extern crate proc_macro;
 
@@ -13,7 +19,12 @@ use proc_macro::{Delimiter, Group, Ident, Literal, Punct, Spacing, Span, TokenSt
 
 mod ffi {
     extern "C" {
-        pub fn quorvel_run(input: *const u8, len: usize, out: *mut *mut u8, out_len: *mut usize) -> i32;
+        pub fn quorvel_run_plan(
+            input: *const u8,
+            len: usize,
+            out: *mut *mut u8,
+            out_len: *mut usize,
+        ) -> i32;
         pub fn quorvel_free(buffer: *mut u8, len: usize);
     }
 }
@@ -76,46 +87,69 @@ pub fn gdextension(meta: TokenStream, input: TokenStream) -> TokenStream {
 
 // ---- one macro call --------------------------------------------------------------------
 
+// Tags of the wire format (host/abi/wire.h) and of the plan the core answers with
+// (host/abi/plan.h).
 const END: u8 = 0;
 const IDENT: u8 = 1;
 const RAW_IDENT: u8 = 2;
 const PUNCT: u8 = 3;
 const LITERAL: u8 = 4;
 const GROUP: u8 = 5;
+const TEXT: u8 = 6;
+const INPUT: u8 = 7;
+const INPUT_LAST: u8 = 8;
+// In the macro byte: the input leaves its span ids out, as they are numbered in order.
+const IMPLICIT_SPANS: u8 = 0x80;
 const STATUS_OK: u8 = 0;
 const STATUS_PANIC: u8 = 1;
 
 fn expand(macro_index: u8, meta: TokenStream, input: TokenStream) -> TokenStream {
-    let mut enc =
-        Encoder { buf: Vec::with_capacity(4096), spans: Vec::new(), kept: Vec::new() };
-    enc.buf.push(macro_index);
+    let mut enc = Encoder::new(Vec::with_capacity(4096));
+    enc.buf.push(macro_index | IMPLICIT_SPANS);
     enc.stream(meta);
     enc.stream(input);
+    if enc.spans.len() >= (MIXED_SITE - 1) as usize {
+        panic!("the macro input holds more tokens than the span table can number");
+    }
 
     let mut out: *mut u8 = std::ptr::null_mut();
     let mut out_len: usize = 0;
     // SAFETY: the input is a live buffer of its length; the core writes one buffer that it
     // allocated into `out` and its length into `out_len`, or leaves `out` null.
-    let status = unsafe { ffi::quorvel_run(enc.buf.as_ptr(), enc.buf.len(), &mut out, &mut out_len) };
+    let status =
+        unsafe { ffi::quorvel_run_plan(enc.buf.as_ptr(), enc.buf.len(), &mut out, &mut out_len) };
     if out.is_null() {
         panic!("the macro core ran out of memory (status {status})");
     }
-    // SAFETY: `out` points to `out_len` bytes owned by the core until quorvel_free.
-    let answer = unsafe { std::slice::from_raw_parts(out, out_len) }.to_vec();
+    let result = {
+        // SAFETY: `out` points to `out_len` bytes owned by the core until quorvel_free,
+        // and the slice does not outlive this block.
+        let answer = unsafe { std::slice::from_raw_parts(out, out_len) };
+        let call_site = Span::call_site();
+        let mut decoder = Decoder {
+            buf: answer,
+            pos: 0,
+            spans: &enc.spans,
+            trees: &mut enc.trees,
+            kept: &enc.kept,
+            call_site,
+        };
+        decoder.output()
+    };
     unsafe { ffi::quorvel_free(out, out_len) };
-
-    let call_site = Span::call_site();
-    let mut decoder =
-        Decoder { buf: &answer, pos: 0, spans: &enc.spans, kept: &enc.kept, call_site };
-    match decoder.output() {
+    match result {
         Ok(tokens) => tokens,
         Err(message) => panic!("{}", message),
     }
 }
 
+/// The input in the wire format. Every tree is kept, numbered as the plan refers to input
+/// trees (in the order handed over, a group before its trees), so that what the output
+/// passes through is the input's own tree again.
 struct Encoder {
     buf: Vec<u8>,
     spans: Vec<Span>,
+    trees: Vec<Option<TokenTree>>,
     // Input literals whose text the compiler does not read back: it makes CR LF a line end
     // before it lexes a text, so a literal continued over CR CR LF (whose CR LF is left after
     // the file's own normalization) does not parse. An output literal of such a text is made
@@ -124,63 +158,78 @@ struct Encoder {
 }
 
 impl Encoder {
-    fn span(&mut self, span: Span) {
-        if self.spans.len() >= (MIXED_SITE - 1) as usize {
-            panic!("the macro input holds more tokens than the span table can number");
-        }
-        self.spans.push(span);
-        self.u32(self.spans.len() as u32);
+    fn new(buf: Vec<u8>) -> Encoder {
+        Encoder { buf, spans: Vec::new(), trees: Vec::new(), kept: Vec::new() }
     }
 
+    // Spans are not written: the core numbers them in the order they come (the macro byte
+    // says so), which is their order in `spans`.
+    fn span(&mut self, span: Span) {
+        self.spans.push(span);
+    }
+
+    #[cfg(feature = "hygiene-check")]
     fn u32(&mut self, v: u32) {
         self.buf.extend_from_slice(&v.to_le_bytes());
     }
 
+    #[cfg(feature = "hygiene-check")]
     fn text(&mut self, text: &str) {
         self.u32(text.len() as u32);
         self.buf.extend_from_slice(text.as_bytes());
+    }
+
+    // The text of a token with its length, formatted right into the buffer (no string of
+    // its own per token). Returns where the text starts.
+    fn displayed(&mut self, token: &dyn std::fmt::Display) -> usize {
+        let at = self.buf.len();
+        self.buf.extend_from_slice(&[0; 4]);
+        // Writing into a vector cannot fail.
+        let _ = std::fmt::Write::write_fmt(&mut Bytes(&mut self.buf), format_args!("{token}"));
+        let len = (self.buf.len() - at - 4) as u32;
+        self.buf[at..at + 4].copy_from_slice(&len.to_le_bytes());
+        at + 4
     }
 
     // Iterative, so that deeply nested groups cannot overflow the stack.
     fn stream(&mut self, stream: TokenStream) {
         let mut stack = vec![stream.into_iter()];
         while let Some(top) = stack.last_mut() {
-            match top.next() {
-                None => {
-                    self.buf.push(END);
-                    stack.pop();
-                }
-                Some(TokenTree::Ident(ident)) => {
-                    let text = ident.to_string();
-                    match text.strip_prefix("r#") {
-                        Some(name) => {
-                            self.buf.push(RAW_IDENT);
-                            self.span(ident.span());
-                            self.text(name);
-                        }
-                        None => {
-                            self.buf.push(IDENT);
-                            self.span(ident.span());
-                            self.text(&text);
-                        }
+            let Some(tree) = top.next() else {
+                self.buf.push(END);
+                stack.pop();
+                continue;
+            };
+            match &tree {
+                TokenTree::Ident(ident) => {
+                    let tag = self.buf.len();
+                    self.buf.push(IDENT);
+                    self.span(ident.span());
+                    let at = self.displayed(ident);
+                    // A raw identifier travels with its own tag, without `r#`.
+                    if self.buf[at..].starts_with(b"r#") {
+                        self.buf[tag] = RAW_IDENT;
+                        self.buf.drain(at..at + 2);
+                        let len = (self.buf.len() - at) as u32;
+                        self.buf[at - 4..at].copy_from_slice(&len.to_le_bytes());
                     }
                 }
-                Some(TokenTree::Punct(punct)) => {
+                TokenTree::Punct(punct) => {
                     self.buf.push(PUNCT);
                     self.span(punct.span());
                     self.buf.push(punct.as_char() as u8);
                     self.buf.push(matches!(punct.spacing(), Spacing::Joint) as u8);
                 }
-                Some(TokenTree::Literal(literal)) => {
+                TokenTree::Literal(literal) => {
                     self.buf.push(LITERAL);
                     self.span(literal.span());
-                    let text = literal.to_string();
-                    self.text(&text);
-                    if text.contains('\r') {
-                        self.kept.push((text, literal));
+                    let at = self.displayed(literal);
+                    if self.buf[at..].contains(&b'\r') {
+                        let text = String::from_utf8_lossy(&self.buf[at..]).into_owned();
+                        self.kept.push((text, literal.clone()));
                     }
                 }
-                Some(TokenTree::Group(group)) => {
+                TokenTree::Group(group) => {
                     self.buf.push(GROUP);
                     self.buf.push(match group.delimiter() {
                         Delimiter::Parenthesis => 0,
@@ -191,26 +240,67 @@ impl Encoder {
                     self.span(group.span_open());
                     self.span(group.span_close());
                     self.span(group.span());
-                    let inner = group.stream().into_iter();
-                    stack.push(inner);
+                    stack.push(group.stream().into_iter());
                 }
             }
+            self.trees.push(Some(tree));
         }
     }
 }
 
+/// `fmt::Write` into a byte buffer.
+struct Bytes<'a>(&'a mut Vec<u8>);
+
+impl std::fmt::Write for Bytes<'_> {
+    fn write_str(&mut self, s: &str) -> std::fmt::Result {
+        self.0.extend_from_slice(s.as_bytes());
+        Ok(())
+    }
+}
+
+/// Builds the output from the core's plan: text at the call site with one
+/// `TokenStream::from_str` per run, input trees reused, other tokens one by one.
 struct Decoder<'a> {
     buf: &'a [u8],
     pos: usize,
     spans: &'a [Span],
+    trees: &'a mut [Option<TokenTree>],
     kept: &'a [(String, Literal)],
     call_site: Span,
 }
 
+/// A stream being built: the streams made so far and the trees since the last of them.
 struct Frame {
     delimiter: Delimiter,
     span: Span,
+    streams: Vec<TokenStream>,
     trees: Vec<TokenTree>,
+}
+
+impl Frame {
+    fn new(delimiter: Delimiter, span: Span) -> Frame {
+        Frame { delimiter, span, streams: Vec::new(), trees: Vec::new() }
+    }
+
+    fn push_stream(&mut self, stream: TokenStream) {
+        if !self.trees.is_empty() {
+            self.streams.push(std::mem::take(&mut self.trees).into_iter().collect());
+        }
+        self.streams.push(stream);
+    }
+
+    fn finish(mut self) -> TokenStream {
+        if self.streams.is_empty() {
+            return self.trees.into_iter().collect();
+        }
+        if !self.trees.is_empty() {
+            self.streams.push(std::mem::take(&mut self.trees).into_iter().collect());
+        }
+        if self.streams.len() == 1 {
+            return self.streams.pop().expect("one stream");
+        }
+        self.streams.into_iter().collect()
+    }
 }
 
 impl<'a> Decoder<'a> {
@@ -233,19 +323,26 @@ impl<'a> Decoder<'a> {
         format!("malformed macro output: {what} at byte {}", self.pos)
     }
 
+    // The readers are written to cost little in the dev profile, in which users build
+    // procedural macros: one match each, no closures.
     fn u8(&mut self) -> Result<u8, String> {
-        let b = *self.buf.get(self.pos).ok_or_else(|| self.malformed("buffer ends early"))?;
-        self.pos += 1;
-        Ok(b)
+        match self.buf.get(self.pos) {
+            Some(&b) => {
+                self.pos += 1;
+                Ok(b)
+            }
+            None => Err(self.malformed("buffer ends early")),
+        }
     }
 
     fn u32(&mut self) -> Result<u32, String> {
-        let bytes = self
-            .buf
-            .get(self.pos..self.pos + 4)
-            .ok_or_else(|| self.malformed("buffer ends early"))?;
-        self.pos += 4;
-        Ok(u32::from_le_bytes([bytes[0], bytes[1], bytes[2], bytes[3]]))
+        match self.buf.get(self.pos..self.pos + 4) {
+            Some(&[a, b, c, d]) => {
+                self.pos += 4;
+                Ok(u32::from_le_bytes([a, b, c, d]))
+            }
+            _ => Err(self.malformed("buffer ends early")),
+        }
     }
 
     fn text(&mut self) -> Result<&'a str, String> {
@@ -263,25 +360,47 @@ impl<'a> Decoder<'a> {
         Ok(resolve_span(id, self.spans, self.call_site))
     }
 
+    fn input_tree(&mut self, last: bool) -> Result<TokenTree, String> {
+        let number = self.u32()? as usize;
+        let slot = self.trees.get_mut(number);
+        let tree = match slot {
+            Some(slot) if last => slot.take(),
+            Some(slot) => slot.clone(),
+            None => None,
+        };
+        tree.ok_or_else(|| self.malformed(&format!("input tree {number} is not there")))
+    }
+
     // Iterative, like the encoder.
     fn stream(&mut self) -> Result<TokenStream, String> {
-        let mut stack =
-            vec![Frame { delimiter: Delimiter::None, span: self.call_site, trees: Vec::new() }];
+        let mut stack = vec![Frame::new(Delimiter::None, self.call_site)];
         loop {
             let tree: TokenTree = match self.u8()? {
                 END => {
                     let frame = stack.pop().expect("a frame is open");
-                    let stream: TokenStream = frame.trees.into_iter().collect();
+                    let span = frame.span;
+                    let delimiter = frame.delimiter;
+                    let stream = frame.finish();
                     match stack.last_mut() {
                         None => return Ok(stream),
                         Some(parent) => {
-                            let mut group = Group::new(frame.delimiter, stream);
-                            group.set_span(frame.span);
+                            let mut group = Group::new(delimiter, stream);
+                            group.set_span(span);
                             parent.trees.push(group.into());
                             continue;
                         }
                     }
                 }
+                TEXT => {
+                    let text = self.text()?;
+                    let stream: TokenStream = text
+                        .parse()
+                        .map_err(|_| self.malformed(&format!("`{text}` does not lex")))?;
+                    stack.last_mut().expect("a frame is open").push_stream(stream);
+                    continue;
+                }
+                INPUT => self.input_tree(false)?,
+                INPUT_LAST => self.input_tree(true)?,
                 tag @ (IDENT | RAW_IDENT) => {
                     let span = self.span()?;
                     let name = self.text()?;
@@ -317,10 +436,8 @@ impl<'a> Decoder<'a> {
                         3 => Delimiter::None,
                         d => return Err(self.malformed(&format!("delimiter {d} is unknown"))),
                     };
-                    let _open = self.span()?;
-                    let _close = self.span()?;
                     let span = self.span()?;
-                    stack.push(Frame { delimiter, span, trees: Vec::new() });
+                    stack.push(Frame::new(delimiter, span));
                     continue;
                 }
                 tag => return Err(self.malformed(&format!("tag {tag} is unknown"))),
@@ -367,7 +484,7 @@ fn resolve_span(id: u32, spans: &[Span], call_site: Span) -> Span {
 }
 
 /// For the compiler tests only: `__mixed_site_check!(x)` is `{ let x = 2; (x, x) }`, decoded
-/// from a wire answer as the core would write it. The `let` binds `x` at the mixed-site
+/// from a plan as the core would write it. The `let` binds `x` at the mixed-site
 /// span, the tuple's first `x` is the caller's own token and must not see that binding,
 /// the second is mixed-site located at the caller's token and must.
 #[cfg(feature = "hygiene-check")]
@@ -377,10 +494,10 @@ pub fn __mixed_site_check(input: TokenStream) -> TokenStream {
         Some(TokenTree::Ident(ident)) => ident.to_string(),
         _ => panic!("__mixed_site_check! takes one identifier"),
     };
-    let mut caller = Encoder { buf: Vec::new(), spans: Vec::new(), kept: Vec::new() };
+    let mut caller = Encoder::new(Vec::new());
     caller.stream(input); // the caller's identifier becomes span 1
 
-    let mut a = Encoder { buf: vec![STATUS_OK], spans: Vec::new(), kept: Vec::new() };
+    let mut a = Encoder::new(vec![STATUS_OK]);
     let ident = |a: &mut Encoder, span: u32, text: &str| {
         a.buf.push(IDENT);
         a.u32(span);
@@ -393,8 +510,6 @@ pub fn __mixed_site_check(input: TokenStream) -> TokenStream {
     };
     let group = |a: &mut Encoder, delimiter: u8| {
         a.buf.extend_from_slice(&[GROUP, delimiter]);
-        a.u32(0);
-        a.u32(0);
         a.u32(0);
     };
     group(&mut a, 1);
@@ -412,6 +527,13 @@ pub fn __mixed_site_check(input: TokenStream) -> TokenStream {
     a.buf.extend_from_slice(&[END, END, END]);
 
     let call_site = Span::call_site();
-    let mut decoder = Decoder { buf: &a.buf, pos: 0, spans: &caller.spans, kept: &[], call_site };
+    let mut decoder = Decoder {
+        buf: &a.buf,
+        pos: 0,
+        spans: &caller.spans,
+        trees: &mut caller.trees,
+        kept: &[],
+        call_site,
+    };
     decoder.output().unwrap_or_else(|message| panic!("{}", message))
 }

@@ -1,0 +1,364 @@
+#include "host/abi/plan.h"
+
+#include "platform/lex/lexer.h"
+
+namespace quorvel::wire {
+
+// ---- input trees -------------------------------------------------------------------------
+
+InputIndex::InputIndex(const MacroInput& in) {
+  add(in.args);
+  add(in.item);
+}
+
+void InputIndex::add(const TokenStream& stream) {
+  struct Frame {
+    const TokenStream* stream;
+    size_t next;
+  };
+  std::vector<Frame> stack{{&stream, 0}};
+  while (!stack.empty()) {
+    Frame& f = stack.back();
+    if (f.next == f.stream->size()) {
+      stack.pop_back();
+      continue;
+    }
+    const TokenTree& tree = (*f.stream)[f.next++];
+    auto number = static_cast<uint32_t>(trees_.size());
+    trees_.push_back(&tree);
+    // A host hands out at most three ids per tree, in order: an id past that is not one
+    // of its own and is not indexed (nor can it make the table huge).
+    uint32_t id = tree.span().id;
+    if (id != 0 && id <= 3 * (static_cast<uint64_t>(number) + 1)) {
+      if (by_span_.size() <= id) by_span_.resize(id + 1, 0);
+      if (by_span_[id] == 0) by_span_[id] = number + 1;
+    }
+    if (auto* g = tree.group()) stack.push_back({&g->stream(), 0});
+  }
+}
+
+std::optional<uint32_t> InputIndex::find(const TokenTree& tree) const {
+  uint32_t id = tree.span().id;
+  if (id == 0 || id >= by_span_.size() || by_span_[id] == 0) return std::nullopt;
+  uint32_t number = by_span_[id] - 1;
+  const TokenTree& in = *trees_[number];
+  if (auto* g = tree.group()) {
+    auto* h = in.group();
+    bool same = h && h->delimiter() == g->delimiter() && h->span_open() == g->span_open() &&
+                h->span_close() == g->span_close() && &h->stream().trees() == &g->stream().trees();
+    return same ? std::optional(number) : std::nullopt;
+  }
+  return in.same_token(tree, /*with_spans=*/true) ? std::optional(number) : std::nullopt;
+}
+
+// ---- planning ----------------------------------------------------------------------------
+
+namespace {
+
+enum class Way : uint8_t { Build, Text, Input };
+
+// What is decided for one stream of the output (the output itself, or a group's) that is
+// not an input tree. Streams are numbered in the order they are met, a group before the
+// groups inside it; the input trees among them are not numbered.
+struct StreamPlan {
+  std::vector<Way> way;
+  std::vector<uint32_t> input;  // for Way::Input: the input tree's number
+  bool text = false;            // the group travels as text as a whole
+  uint32_t end = 0;             // the number after this stream's inner streams
+};
+
+bool joins_as_text(const Punct& p, const TokenTree& next) {
+  if (p.ch() == '\'') return next.ident() && !next.ident()->is_raw();
+  const Punct* q = next.punct();
+  if (!q || q->ch() == '\'') return false;
+  // `//` and `/*` open comments; `##` is reserved in newer editions.
+  if (p.ch() == '/' && (q->ch() == '/' || q->ch() == '*')) return false;
+  return !(p.ch() == '#' && q->ch() == '#');
+}
+
+// A tree at the call site that text gives back; `next` is the tree after it when that
+// travels as text too. A group's inner trees are decided before it.
+bool is_text(const TokenTree& tree, const TokenTree* next, bool group_is_text) {
+  if (!tree.span().is_call_site()) return false;
+  if (auto* g = tree.group()) return group_is_text && g->delimiter() != Delimiter::None;
+  if (auto* i = tree.ident()) return i->name().substr(0, 1) != "$";
+  if (auto* l = tree.literal()) {
+    std::string_view t = l->text();
+    return !t.empty() && t[0] != '-' && t[0] != 'c' && t.find('\r') == std::string_view::npos;
+  }
+  const Punct& p = *tree.punct();
+  if (!p.is_joint()) return p.ch() != '\'';
+  return next && joins_as_text(p, *next);
+}
+
+// Decides every stream of `output`, inner streams first (a group goes as text when all of
+// its trees do). Iterative: nesting depth costs no native stack.
+std::vector<StreamPlan> plan_streams(const TokenStream& output, const InputIndex& input) {
+  std::vector<StreamPlan> plans;
+  struct Frame {
+    const TokenStream* stream;
+    size_t next;
+    uint32_t number;
+  };
+  std::vector<Frame> stack{{&output, 0, 0}};
+  plans.emplace_back();
+  std::vector<std::optional<uint32_t>> found;
+  std::vector<uint32_t> numbers;
+  while (!stack.empty()) {
+    Frame& f = stack.back();
+    const TokenStream& stream = *f.stream;
+    if (f.next < stream.size()) {
+      const TokenTree& tree = stream[f.next++];
+      if (tree.group() && !input.find(tree)) {
+        auto number = static_cast<uint32_t>(plans.size());
+        plans.emplace_back();
+        stack.push_back({&tree.group()->stream(), 0, number});  // invalidates f
+      }
+      continue;
+    }
+    // Every inner stream is decided: now this one, right to left, as a joint punctuation
+    // character goes as text only when the tree after it does.
+    uint32_t number = f.number;
+    size_t n = stream.size();
+    found.assign(n, std::nullopt);
+    numbers.assign(n, 0);
+    uint32_t next_number = number + 1;
+    for (size_t i = 0; i < n; ++i) {
+      found[i] = input.find(stream[i]);
+      if (stream[i].group() && !found[i]) {
+        numbers[i] = next_number;
+        next_number = plans[next_number].end;
+      }
+    }
+    StreamPlan& plan = plans[number];
+    plan.end = next_number;
+    plan.way.assign(n, Way::Build);
+    plan.input.assign(n, 0);
+    bool all_text = true;
+    for (size_t i = n; i-- > 0;) {
+      const TokenTree& tree = stream[i];
+      if (found[i]) {
+        plan.way[i] = Way::Input;
+        plan.input[i] = *found[i];
+      } else {
+        const TokenTree* next =
+            i + 1 < n && plan.way[i + 1] == Way::Text ? &stream[i + 1] : nullptr;
+        bool group_is_text = tree.group() && plans[numbers[i]].text;
+        if (is_text(tree, next, group_is_text)) plan.way[i] = Way::Text;
+      }
+      all_text = all_text && plan.way[i] == Way::Text;
+    }
+    plan.text = all_text;  // read for groups only, with their own span and delimiter
+    stack.pop_back();
+  }
+  return plans;
+}
+
+// The source text of trees that travel as text: a space after each token but a joint
+// punctuation character, which the next character joins.
+void append_text(const TokenTree& root, std::string& out) {
+  struct Frame {
+    const TokenStream* stream;
+    size_t next;
+    char close;
+  };
+  std::vector<Frame> stack;
+  auto leaf_or_open = [&](const TokenTree& t) {
+    if (auto* g = t.group()) {
+      out += delimiter_open(g->delimiter());
+      stack.push_back({&g->stream(), 0, delimiter_close(g->delimiter())});
+    } else if (auto* p = t.punct()) {
+      out += p->ch();
+      if (!p->is_joint()) out += ' ';
+    } else if (auto* i = t.ident()) {
+      if (i->is_raw()) out += "r#";
+      out += i->name();
+      out += ' ';
+    } else {
+      out += t.literal()->text();
+      out += ' ';
+    }
+  };
+  leaf_or_open(root);
+  while (!stack.empty()) {
+    Frame& f = stack.back();
+    if (f.next == f.stream->size()) {
+      out += f.close;
+      out += ' ';
+      stack.pop_back();
+      continue;
+    }
+    leaf_or_open((*f.stream)[f.next++]);
+  }
+}
+
+}  // namespace
+
+std::string encode_plan(const TokenStream& output, const InputIndex& input) {
+  std::vector<StreamPlan> plans = plan_streams(output, input);
+  std::string out;
+  put_u8(out, kOk);
+  constexpr size_t kUnused = static_cast<size_t>(-1);
+  std::vector<size_t> last_use(input.size(), kUnused);  // offset of the tag
+  struct Frame {
+    const TokenStream* stream;
+    const StreamPlan* plan;
+    size_t next;
+    uint32_t next_number;  // of the next inner stream
+  };
+  std::vector<Frame> stack{{&output, &plans[0], 0, 1}};
+  std::string text;
+  while (!stack.empty()) {
+    Frame& f = stack.back();
+    if (f.next == f.stream->size()) {
+      put_u8(out, kEnd);
+      stack.pop_back();
+      continue;
+    }
+    size_t i = f.next++;
+    const TokenTree& tree = (*f.stream)[i];
+    Way way = f.plan->way[i];
+    if (way == Way::Input) {
+      last_use[f.plan->input[i]] = out.size();
+      put_u8(out, kInput);
+      put_u32(out, f.plan->input[i]);
+      continue;
+    }
+    uint32_t number = 0;
+    if (tree.group()) {
+      number = f.next_number;
+      f.next_number = plans[number].end;
+    }
+    if (way == Way::Text) {
+      append_text(tree, text);
+      if (f.next == f.stream->size() || f.plan->way[f.next] != Way::Text) {
+        put_u8(out, kText);
+        put_text(out, text);
+        text.clear();
+      }
+    } else if (auto* g = tree.group()) {
+      put_u8(out, kGroup);
+      put_u8(out, static_cast<uint8_t>(g->delimiter()));
+      put_u32(out, g->span().id);
+      stack.push_back({&g->stream(), &plans[number], 0, number + 1});  // invalidates f
+    } else {
+      encode_leaf(tree, out);
+    }
+  }
+  for (size_t at : last_use) {
+    if (at != kUnused) out[at] = static_cast<char>(kInputLast);
+  }
+  return out;
+}
+
+// ---- decoding (tests and fuzzing) --------------------------------------------------------
+
+namespace {
+
+class Cursor {
+ public:
+  explicit Cursor(std::string_view buf) : buf_(buf) {}
+  bool ok() const { return error_.empty(); }
+  bool at_end() const { return pos_ == buf_.size(); }
+  const std::string& error() const { return error_; }
+
+  void fail(const std::string& what) {
+    if (error_.empty()) error_ = what + " at byte " + std::to_string(pos_);
+  }
+  uint8_t u8() {
+    if (!ok() || pos_ == buf_.size()) {
+      fail("plan ends early");
+      return 0;
+    }
+    return static_cast<uint8_t>(buf_[pos_++]);
+  }
+  uint32_t u32() {
+    if (!ok() || buf_.size() - pos_ < 4) {
+      fail("plan ends early");
+      return 0;
+    }
+    uint32_t v = 0;
+    for (int k = 3; k >= 0; --k) v = (v << 8) | static_cast<uint8_t>(buf_[pos_ + k]);
+    pos_ += 4;
+    return v;
+  }
+  std::string_view text() {
+    uint32_t len = u32();
+    if (!ok() || buf_.size() - pos_ < len) {
+      fail("text runs past the end");
+      return {};
+    }
+    std::string_view t = buf_.substr(pos_, len);
+    pos_ += len;
+    return t;
+  }
+
+ private:
+  std::string_view buf_;
+  size_t pos_ = 0;
+  std::string error_;
+};
+
+// Appends the trees of `stream` in the wire format, without the closing END.
+void put_trees(const TokenStream& stream, std::string& out) {
+  encode_stream(stream, out);
+  out.pop_back();
+}
+
+}  // namespace
+
+std::variant<MacroOutput, DecodeError> decode_plan(std::string_view buffer,
+                                                   const InputIndex& input) {
+  Cursor c(buffer);
+  uint8_t status = c.u8();
+  if (status != kOk) return decode_output(buffer);  // a panic, as the wire has it
+  // The plan becomes the wire's stream of the same tokens, which the wire's decoder checks.
+  std::string wire;
+  put_u8(wire, kOk);
+  std::vector<bool> taken(input.size(), false);
+  size_t depth = 0;
+  while (c.ok()) {
+    uint8_t tag = c.u8();
+    if (!c.ok()) break;
+    if (tag == kEnd) {
+      put_u8(wire, kEnd);
+      if (depth-- == 0) break;
+    } else if (tag == kText) {
+      std::string_view text = c.text();
+      auto lexed = lex_fragment(text);
+      if (!lexed.ok()) return DecodeError{"text `" + std::string(text) + "` does not lex"};
+      put_trees(*lexed, wire);
+    } else if (tag == kInput || tag == kInputLast) {
+      uint32_t number = c.u32();
+      if (!c.ok()) break;
+      if (number >= input.size() || taken[number]) {
+        c.fail("input tree " + std::to_string(number) + " is not there");
+        break;
+      }
+      taken[number] = tag == kInputLast;
+      put_trees(TokenStream{input[number]}, wire);
+    } else if (tag == kIdent || tag == kRawIdent || tag == kLiteral) {
+      put_u8(wire, tag);
+      put_u32(wire, c.u32());
+      put_text(wire, c.text());
+    } else if (tag == kPunct) {
+      put_u8(wire, tag);
+      put_u32(wire, c.u32());
+      put_u8(wire, c.u8());
+      put_u8(wire, c.u8());
+    } else if (tag == kGroup) {
+      put_u8(wire, tag);
+      put_u8(wire, c.u8());
+      uint32_t span = c.u32();
+      for (int k = 0; k < 3; ++k) put_u32(wire, span);
+      ++depth;
+    } else {
+      c.fail("tag " + std::to_string(tag) + " is unknown");
+    }
+  }
+  if (c.ok() && !c.at_end()) c.fail("unexpected bytes after the end");
+  if (!c.ok()) return DecodeError{c.error()};
+  return decode_output(wire);
+}
+
+}  // namespace quorvel::wire

@@ -1,0 +1,65 @@
+#pragma once
+
+// The output of a macro call as the compiler plug-in assembles it: every compiler call
+// that builds a token costs the plug-in a round trip into the compiler, so the output
+// travels as few pieces as keep it exact.
+//
+//   plan    = u8 OK piece* END | u8 PANIC text      (the panic form is the wire's)
+//   piece   = TEXT text                 call-site tokens as source text: the host lexes it
+//                                       with one call, every token getting the call site
+//           | INPUT u32 index           input tree `index`, unchanged (a group with all its
+//           | INPUT_LAST u32 index      trees); _LAST marks the last use of that tree
+//           | IDENT span text | RAW_IDENT span text | PUNCT span u8 char u8 spacing
+//           | LITERAL span text         one token to build, as in the wire format
+//           | GROUP u8 delimiter span piece* END   a group to build around its pieces
+//
+// Input trees are numbered as the host handed them over: the argument trees, then the item
+// trees, each group before the trees inside it (0, 1, ...). Spans are the wire's ids.
+//
+// A tree travels as text only when the text gives exactly its tokens back: every token at
+// the call site, no invisible group, each joint punctuation character followed by the
+// punctuation it joins (or a lifetime's `'` by its name), and nothing that the compiler's
+// lexer would read otherwise (comment openers, `##`, negative or C-string literals,
+// carriage returns). Everything else at the call site is built token by token.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "host/abi/wire.h"
+#include "platform/tokens/token.h"
+
+namespace quorvel::wire {
+
+enum PlanTag : uint8_t { kText = 6, kInput = 7, kInputLast = 8 };
+
+// The trees of one macro input, numbered as the plan refers to them, found by span.
+class InputIndex {
+ public:
+  // `in` must outlive the index.
+  explicit InputIndex(const MacroInput& in);
+
+  size_t size() const { return trees_.size(); }
+  const TokenTree& operator[](size_t index) const { return *trees_[index]; }
+
+  // The number of the input tree that `tree` is unchanged: same token at the same spans,
+  // for a group the very trees of the input group (shared, not merely equal).
+  std::optional<uint32_t> find(const TokenTree& tree) const;
+
+ private:
+  void add(const TokenStream& stream);
+  std::vector<const TokenTree*> trees_;
+  std::vector<uint32_t> by_span_;  // span id -> tree number + 1 (0: none)
+};
+
+std::string encode_plan(const TokenStream& output, const InputIndex& input);
+
+// What a host builds from a plan, its text lexed by our lexer (for tests and fuzzing: the
+// plan must give back the output it was made from).
+std::variant<MacroOutput, DecodeError> decode_plan(std::string_view buffer,
+                                                   const InputIndex& input);
+
+}  // namespace quorvel::wire
