@@ -2,7 +2,8 @@
 # Checks of the sources that review easily misses:
 #  - every C++ file is formatted as .clang-format says;
 #  - includes go downward only: platform/ includes neither src/ nor host/, and src/ does
-#    not include host/.
+#    not include host/;
+#  - the core's sources compile as one translation unit (see below).
 # Prints each finding and exits 1 when there is one.
 set -uo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -45,7 +46,24 @@ if [ -n "$includes" ]; then
   echo "$includes"
 fi
 
+# The plug-in crate's build compiles the core's sources (host/rust/build.rs: platform/, src/,
+# host/abi/) several to one translation unit, so no two of them may declare the same name at
+# namespace scope, internal ones (`namespace { ... }`, `static`) included. All of them
+# compiled as one unit must therefore pass the compiler's checks.
+cxx="${CXX:-c++}"
+if command -v "$cxx" >/dev/null; then
+  unit="$(mktemp --suffix=.cc)"
+  find -L platform src host/abi -name '*.cc' | sort | sed "s|.*|#include \"$root/&\"|" >"$unit"
+  if ! errors="$("$cxx" -std=c++20 -fsyntax-only -I"$root" "$unit" 2>&1)"; then
+    failed=1
+    echo "check-source: the core's sources do not compile as one unit, as the plug-in's build"
+    echo "compiles them; rename what two of them declare alike:"
+    echo "$errors" | grep -E 'error|previously' | head -20
+  fi
+  rm -f "$unit"
+fi
+
 if [ $failed = 0 ]; then
-  echo "check-source: ${#files[@]} files formatted, includes go downward"
+  echo "check-source: ${#files[@]} files formatted, includes go downward, the core compiles as one unit"
 fi
 exit $failed

@@ -17,10 +17,10 @@ shift || true
 jobs="${QUORVEL_FUZZ_JOBS:-4}"
 build="${QUORVEL_FUZZ_BUILD:-$root/build/fuzz}"
 
-bash "$root/scripts/install-deps.sh"
+bash "$root/scripts/install-deps.sh" fuzz
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DQUORVEL_FUZZ=ON -DQUORVEL_TESTS=OFF \
   -DCMAKE_BUILD_TYPE= -DCMAKE_CXX_FLAGS="-O2 -g" >/dev/null
-cmake --build "$build" --target fuzz_all
+cmake --build "$build" --target fuzz_all ${QUORVEL_JOBS:+-j "$QUORVEL_JOBS"}
 
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then

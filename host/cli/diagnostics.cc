@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "host/cli/modes.h"
 #include "platform/lex/utf8.h"
 
 namespace quorvel::cli {
@@ -89,7 +90,7 @@ std::vector<CompileError> find_compile_errors(const TokenStream& output) {
 }
 
 void report(std::string_view file, SourcePos pos, std::string_view message) {
-  std::string line(file);
+  std::string line(display_name(file));
   line += ':' + std::to_string(pos.line) + ':' + std::to_string(pos.col) + ": error: ";
   for (char c : message) {
     if (c == '\n')

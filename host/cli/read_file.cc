@@ -1,8 +1,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <sstream>
+#include <string_view>
 
 #include "host/cli/diagnostics.h"
 #include "host/cli/modes.h"
@@ -10,15 +9,28 @@
 
 namespace quorvel::cli {
 
+std::string_view display_name(std::string_view file) { return file == "-" ? "<stdin>" : file; }
+
 std::optional<std::string> read_file(const char* file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    std::fprintf(stderr, "%s: error: cannot read file: %s\n", file, std::strerror(errno));
+  bool from_stdin = std::string_view(file) == "-";
+  std::FILE* in = from_stdin ? stdin : std::fopen(file, "rb");
+  std::string text;
+  int error = in ? 0 : errno;
+  if (in) {
+    // A folder opens like a file and fails at the first read (EISDIR).
+    char buffer[1 << 16];
+    size_t n;
+    errno = 0;
+    while ((n = std::fread(buffer, 1, sizeof buffer, in)) > 0) text.append(buffer, n);
+    if (std::ferror(in)) error = errno ? errno : EIO;
+    if (!from_stdin) std::fclose(in);
+  }
+  if (error) {
+    std::fprintf(stderr, "%s: error: cannot read file: %s\n",
+                 std::string(display_name(file)).c_str(), std::strerror(error));
     return std::nullopt;
   }
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
+  return text;
 }
 
 std::optional<TokenStream> read_and_lex(const char* file, SourceMap& spans) {

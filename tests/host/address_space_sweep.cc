@@ -85,7 +85,7 @@ std::vector<Case> cases() {
     if (fs::exists(entry.path() / "input.rs")) files.push_back(entry.path() / "input.rs");
   }
   std::sort(files.begin(), files.end());
-  files.push_back(root / "examples" / "player.rs");
+  files.push_back(root / "examples" / "src" / "lib.rs");
   for (const fs::path& file : files) {
     std::string text = read_file(file);
     for (size_t m = 0; m < quorvel::lib::kMacroTable.size(); ++m) {

@@ -1,17 +1,17 @@
-//! The procedural macros of the quorvel runtime for the Verev game engine.
-//!
-//! The macros themselves are written in C++ (the core, built by `build.rs`); this crate
-//! declares them to the compiler, hands each call's tokens to the core in one buffer and
-//! turns the answer back into tokens. Spans travel as small ids into a table that lives for
-//! one call: id 0 is the call site, id `n` the `n`-th span handed over. A panic of the core
-//! becomes a panic of the macro with the same message.
-//!
-//! Each token that the plug-in builds or asks about is a call into the compiler, so the
-//! answer comes as a plan of few pieces: runs of call-site tokens as source text, each
-//! made into tokens by one `TokenStream::from_str`; trees that pass through from the input,
-//! which are the input's own trees again; and the few other tokens, built one by one. The input goes over without span ids: the core numbers the spans in
-//! the order they come. Only the stable `proc_macro` API is used, so that any host of
-//! procedural macros runs it.
+#![doc = include_str!("../docs/crate.md")]
+
+// The macros themselves are written in C++ (the core, built by `build.rs`); this crate
+// declares them to the compiler, hands each call's tokens to the core in one buffer and
+// turns the answer back into tokens. Spans travel as small ids into a table that lives for
+// one call: id 0 is the call site, id `n` the `n`-th span handed over. A panic of the core
+// becomes a panic of the macro with the same message.
+//
+// Each token that the plug-in builds or asks about is a call into the compiler, so the
+// answer comes as a plan of few pieces: runs of call-site tokens as source text, each
+// made into tokens by one `TokenStream::from_str`; trees that pass through from the input,
+// which are the input's own trees again; and the few other tokens, built one by one. The input goes over without span ids: the core numbers the spans in
+// the order they come. Only the stable `proc_macro` API is used, so that any host of
+// procedural macros runs it.
 
 extern crate proc_macro;
 
@@ -43,36 +43,43 @@ pub fn verev_api(meta: TokenStream, input: TokenStream) -> TokenStream {
     expand(1, meta, input)
 }
 
+#[doc = include_str!("../docs/verev_dyn.md")]
 #[proc_macro_attribute]
 pub fn verev_dyn(meta: TokenStream, input: TokenStream) -> TokenStream {
     expand(2, meta, input)
 }
 
+#[doc = include_str!("../docs/derive_verev_convert.md")]
 #[proc_macro_derive(VerevConvert, attributes(verev))]
 pub fn derive_verev_convert(input: TokenStream) -> TokenStream {
     expand(3, TokenStream::new(), input)
 }
 
+#[doc = include_str!("../docs/derive_var.md")]
 #[proc_macro_derive(Var, attributes(verev))]
 pub fn derive_var(input: TokenStream) -> TokenStream {
     expand(4, TokenStream::new(), input)
 }
 
+#[doc = include_str!("../docs/derive_export.md")]
 #[proc_macro_derive(Export, attributes(verev))]
 pub fn derive_export(input: TokenStream) -> TokenStream {
     expand(5, TokenStream::new(), input)
 }
 
+#[doc = include_str!("../docs/itest.md")]
 #[proc_macro_attribute]
 pub fn itest(meta: TokenStream, input: TokenStream) -> TokenStream {
     expand(6, meta, input)
 }
 
+#[doc = include_str!("../docs/bench.md")]
 #[proc_macro_attribute]
 pub fn bench(meta: TokenStream, input: TokenStream) -> TokenStream {
     expand(7, meta, input)
 }
 
+#[doc = include_str!("../docs/gdextension.md")]
 #[proc_macro_attribute]
 pub fn gdextension(meta: TokenStream, input: TokenStream) -> TokenStream {
     expand(8, meta, input)

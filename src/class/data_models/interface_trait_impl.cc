@@ -166,7 +166,7 @@ const Template kValidatePropertyImpl(R"(
     }
   )");
 
-const Template kNone("None");
+const Template kInactiveNone("None");
 const Template kFalse("false");
 
 TokenStream make_capability_impl(SpecialMethod kind, const std::vector<parse::Attribute>& cfg_attrs,
@@ -192,11 +192,12 @@ TokenStream make_capability_impl(SpecialMethod kind, const std::vector<parse::At
                                        {"what", local_ident("what")},
                                        {"inactive_check", make_inactive_class_check({})}});
     case SpecialMethod::GetProperty:
-      return quote(kGetPropertyImpl, {{"cfg_attrs", cfg_attrs},
-                                      {"class", class_name},
-                                      {"trait", trait_ty},
-                                      {"property", local_ident("property")},
-                                      {"inactive_check", make_inactive_class_check(quote(kNone))}});
+      return quote(kGetPropertyImpl,
+                   {{"cfg_attrs", cfg_attrs},
+                    {"class", class_name},
+                    {"trait", trait_ty},
+                    {"property", local_ident("property")},
+                    {"inactive_check", make_inactive_class_check(quote(kInactiveNone))}});
     case SpecialMethod::SetProperty:
       return quote(kSetPropertyImpl,
                    {{"cfg_attrs", cfg_attrs},
@@ -214,7 +215,7 @@ TokenStream make_capability_impl(SpecialMethod kind, const std::vector<parse::At
                     {"class", class_name},
                     {"trait", trait_ty},
                     {"property", local_ident("property")},
-                    {"inactive_check", make_inactive_class_check(quote(kNone))}});
+                    {"inactive_check", make_inactive_class_check(quote(kInactiveNone))}});
     case SpecialMethod::ValidateProperty:
       return quote(kValidatePropertyImpl, {{"cfg_attrs", cfg_attrs},
                                            {"class", class_name},
