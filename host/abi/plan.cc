@@ -1,6 +1,7 @@
 #include "host/abi/plan.h"
 
 #include "platform/lex/lexer.h"
+#include "platform/tokens/walk.h"
 
 namespace quorvel::wire {
 
@@ -12,28 +13,19 @@ InputIndex::InputIndex(const MacroInput& in) {
 }
 
 void InputIndex::add(const TokenStream& stream) {
-  struct Frame {
-    const TokenStream* stream;
-    size_t next;
-  };
-  std::vector<Frame> stack{{&stream, 0}};
-  while (!stack.empty()) {
-    Frame& f = stack.back();
-    if (f.next == f.stream->size()) {
-      stack.pop_back();
-      continue;
-    }
-    const TokenTree& tree = (*f.stream)[f.next++];
-    auto number = static_cast<uint32_t>(trees_.size());
-    trees_.push_back(&tree);
-    // A host hands out at most three ids per tree, in order: an id past that is not one
-    // of its own and is not indexed (nor can it make the table huge).
-    uint32_t id = tree.span().id;
-    if (id != 0 && id <= 3 * (static_cast<uint64_t>(number) + 1)) {
-      if (by_span_.size() <= id) by_span_.resize(id + 1, 0);
-      if (by_span_[id] == 0) by_span_[id] = number + 1;
-    }
-    if (auto* g = tree.group()) stack.push_back({&g->stream(), 0});
+  walk_trees(
+      stream, [&](const TokenTree& tree) { index(tree); }, [](const Group*) {});
+}
+
+void InputIndex::index(const TokenTree& tree) {
+  auto number = static_cast<uint32_t>(trees_.size());
+  trees_.push_back(&tree);
+  // A host hands out at most three ids per tree, in order: an id past that is not one of
+  // its own and is not indexed (nor can it make the table huge).
+  uint32_t id = tree.span().id;
+  if (id != 0 && id <= 3 * (static_cast<uint64_t>(number) + 1)) {
+    if (by_span_.size() <= id) by_span_.resize(id + 1, 0);
+    if (by_span_[id] == 0) by_span_[id] = number + 1;
   }
 }
 

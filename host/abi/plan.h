@@ -51,6 +51,7 @@ class InputIndex {
 
  private:
   void add(const TokenStream& stream);
+  void index(const TokenTree& tree);
   std::vector<const TokenTree*> trees_;
   std::vector<uint32_t> by_span_;  // span id -> tree number + 1 (0: none)
 };

@@ -6,6 +6,7 @@
 #include "platform/lex/lexer.h"
 #include "platform/lex/utf8.h"
 #include "platform/tokens/escape.h"
+#include "platform/tokens/walk.h"
 
 namespace quorvel::wire {
 
@@ -229,30 +230,18 @@ class Reader {
 }  // namespace
 
 void encode_stream(const TokenStream& stream, std::string& out) {
-  struct Frame {
-    const TokenStream* stream;
-    size_t next;
-  };
-  std::vector<Frame> stack{{&stream, 0}};
-  while (!stack.empty()) {
-    Frame& f = stack.back();
-    if (f.next == f.stream->size()) {
-      put_u8(out, kEnd);
-      stack.pop_back();
-      continue;
-    }
-    const TokenTree& t = (*f.stream)[f.next++];
+  auto enter = [&](const TokenTree& t) {
     if (auto* g = t.group()) {
       put_u8(out, kGroup);
       put_u8(out, delimiter_code(g->delimiter()));
       put_u32(out, g->span_open().id);
       put_u32(out, g->span_close().id);
       put_u32(out, g->span().id);
-      stack.push_back({&g->stream(), 0});
     } else {
       encode_leaf(t, out);
     }
-  }
+  };
+  walk_trees(stream, enter, [&](const Group*) { put_u8(out, kEnd); });
 }
 
 std::string encode_input(uint8_t macro, const TokenStream& args, const TokenStream& item) {

@@ -3,11 +3,11 @@
 #include <cstdio>
 #include <string>
 #include <variant>
-#include <vector>
 
 #include "host/cli/diagnostics.h"
 #include "host/cli/modes.h"
 #include "platform/lex/lexer.h"
+#include "platform/tokens/walk.h"
 
 namespace quorvel::cli {
 
@@ -20,34 +20,14 @@ void print_pos(std::string& out, SourcePos p) {
   out += ' ';
 }
 
-// Iterative walk, so that deeply nested groups cannot overflow the stack.
 std::string dump(const TokenStream& root, const SourceMap& spans) {
-  struct Frame {
-    const TokenStream* stream;
-    size_t next;
-    const Group* group;
-  };
   std::string out;
-  std::vector<Frame> stack{{&root, 0, nullptr}};
-  while (!stack.empty()) {
-    Frame& f = stack.back();
-    if (f.next == f.stream->size()) {
-      if (const Group* g = f.group) {
-        print_pos(out, spans.pos(g->span_close()));
-        out += "close ";
-        out += delimiter_close(g->delimiter());
-        out += '\n';
-      }
-      stack.pop_back();
-      continue;
-    }
-    const TokenTree& t = (*f.stream)[f.next++];
+  auto enter = [&](const TokenTree& t) {
     print_pos(out, spans.pos(t.is_group() ? t.group()->span_open() : t.span()));
     if (const Group* g = t.group()) {
       out += "open ";
       out += delimiter_open(g->delimiter());
       out += '\n';
-      stack.push_back({&g->stream(), 0, g});
     } else if (const Punct* p = t.punct()) {
       out += "punct ";
       out += p->ch();
@@ -61,7 +41,15 @@ std::string dump(const TokenStream& root, const SourceMap& spans) {
       out += t.literal()->text();
       out += '\n';
     }
-  }
+  };
+  auto leave = [&](const Group* g) {
+    if (!g) return;
+    print_pos(out, spans.pos(g->span_close()));
+    out += "close ";
+    out += delimiter_close(g->delimiter());
+    out += '\n';
+  };
+  walk_trees(root, enter, leave);
   return out;
 }
 

@@ -8,6 +8,7 @@
 #include "platform/tokens/compare.h"
 #include "platform/tokens/escape.h"
 #include "platform/tokens/result.h"
+#include "platform/tokens/walk.h"
 
 namespace quorvel {
 
@@ -142,30 +143,14 @@ namespace {
 
 // Iterative rendering, so that deeply nested groups cannot overflow the stack.
 void render(const TokenStream& root, std::string& out) {
-  struct Frame {
-    const TokenStream* stream;
-    size_t next;
-    char close;
-  };
-  std::vector<Frame> stack{{&root, 0, 0}};
   bool need_space = false;
-  while (!stack.empty()) {
-    Frame& f = stack.back();
-    if (f.next == f.stream->size()) {
-      char close = f.close;
-      stack.pop_back();
-      if (close) out += close;
-      need_space = true;
-      continue;
-    }
-    const TokenTree& t = (*f.stream)[f.next++];
+  auto enter = [&](const TokenTree& t) {
     if (need_space) out += ' ';
     need_space = true;
     if (auto* g = t.group()) {
       char open = delimiter_open(g->delimiter());
       if (open) out += open;
       need_space = false;
-      stack.push_back({&g->stream(), 0, delimiter_close(g->delimiter())});
     } else if (auto* p = t.punct()) {
       out += p->ch();
       if (p->is_joint()) need_space = false;
@@ -175,7 +160,12 @@ void render(const TokenStream& root, std::string& out) {
     } else if (auto* l = t.literal()) {
       out += l->text();
     }
-  }
+  };
+  auto leave = [&](const Group* g) {
+    if (g && delimiter_close(g->delimiter())) out += delimiter_close(g->delimiter());
+    need_space = true;
+  };
+  walk_trees(root, enter, leave);
 }
 
 }  // namespace
