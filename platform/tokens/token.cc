@@ -162,7 +162,7 @@ void render(const TokenStream& root, std::string& out) {
     }
   };
   auto leave = [&](const Group* g) {
-    if (g && delimiter_close(g->delimiter())) out += delimiter_close(g->delimiter());
+    if (char close = g ? delimiter_close(g->delimiter()) : 0) out += close;
     need_space = true;
   };
   walk_trees(root, enter, leave);

@@ -2,16 +2,18 @@
 
 // The macros themselves are written in C++ (the core, built by `build.rs`); this crate
 // declares them to the compiler, hands each call's tokens to the core in one buffer and
-// turns the answer back into tokens. Spans travel as small ids into a table that lives for
-// one call: id 0 is the call site, id `n` the `n`-th span handed over. A panic of the core
-// becomes a panic of the macro with the same message.
+// turns the answer back into tokens. A panic of the core becomes a panic of the macro with
+// the same message.
+//
+// Spans are small ids into a table that lives for one call: id 0 is the call site, id `n`
+// the `n`-th span handed over (a group hands over three). The input carries no ids: the core
+// numbers the spans in the order they come, which is their order in the table.
 //
 // Each token that the plug-in builds or asks about is a call into the compiler, so the
-// answer comes as a plan of few pieces: runs of call-site tokens as source text, each
-// made into tokens by one `TokenStream::from_str`; trees that pass through from the input,
-// which are the input's own trees again; and the few other tokens, built one by one. The input goes over without span ids: the core numbers the spans in
-// the order they come. Only the stable `proc_macro` API is used, so that any host of
-// procedural macros runs it.
+// answer comes as a plan of few pieces: runs of call-site tokens as source text, each made
+// into tokens by one `TokenStream::from_str`; trees that pass through from the input, which
+// are the input's own trees again; and the few other tokens, built one by one. Only the
+// stable `proc_macro` API is used, so that any host of procedural macros runs it.
 
 extern crate proc_macro;
 
