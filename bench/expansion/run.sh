@@ -4,7 +4,7 @@
 # Arguments go to run.py, e.g. `bash bench/expansion/run.sh --rounds 9 --sizes 20,200`.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
-bash "$root/scripts/install-deps.sh"
+bash "$root/scripts/install-deps.sh" example
 build="$root/build/release"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUORVEL_TESTS=OFF >/dev/null
 cmake --build "$build" --target quorvel-expand --parallel 3 >/dev/null
