@@ -10,8 +10,10 @@
 //! templates it instantiates, inlined copies included: the whole core compiled as one
 //! translation unit takes half the compiler time of the same sources in ten. So the
 //! sources compile in batches, one translation unit including several of them, as few as
-//! keep every job that cargo allows busy (one per job, of about equal size), and at `-Og`,
-//! which inlines far less than `-O1` (nearly a third less compiler time).
+//! keep every job that cargo allows busy (one per job, of about equal size). They compile
+//! at `-O1`: the core runs on every build of a user's crate, and measured on a crate of
+//! 4 200 macro calls it executes 1.5 times the instructions at `-Og` (2.7 G against 1.8 G),
+//! while `-O2` saves only 5 % more for a first build of the plug-in that takes 1.5 s longer.
 //!
 //! The objects are kept in one folder per cargo target folder (`quorvel-core/` beside
 //! `debug/` and `release/`), named after a hash of all that goes into them (compiler,
@@ -30,7 +32,7 @@ use std::process::{Child, Command, ExitStatus, Stdio};
 use std::time::{Duration, SystemTime};
 
 /// The flags of every compilation; warnings are the C++ test build's business.
-const FLAGS: &[&str] = &["-std=c++20", "-Og", "-DNDEBUG", "-fPIC", "-w"];
+const FLAGS: &[&str] = &["-std=c++20", "-O1", "-DNDEBUG", "-fPIC", "-w"];
 
 /// The folders of `core/` that hold the core's sources.
 const SOURCE_DIRS: &[&str] = &["platform", "src", "host/abi"];
