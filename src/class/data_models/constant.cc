@@ -33,7 +33,7 @@ Result<TokenStream> make_constant_registration(std::vector<ConstDefinition> cons
   std::vector<Ident> idents;
   for (const ConstDefinition& def : constants) {
     cfg_attrs.push_back(util::extract_cfg_attrs(def.raw_constant.attributes));
-    names.push_back(def.raw_constant.name.to_string());
+    names.push_back(std::string(def.raw_constant.name.name()));
     idents.push_back(def.raw_constant.name);
   }
   return quote(kConstantRegistration, {{"cfg_attrs", cfg_attrs},

@@ -42,7 +42,7 @@ TokenStream make_signal_registration(const SignalDefinition& signal, const Ident
     if (!typed) continue;  // the receiver
     param_types.push_back(map_self_to_class_name(typed->ty, class_name));
     const Ident* name = typed->name();
-    param_names.push_back(name ? name->to_string() : typed->pattern.to_string());
+    param_names.push_back(name ? std::string(name->name()) : typed->pattern.to_string());
   }
   std::vector<size_t> indices(param_types.size());
   for (size_t i = 0; i < indices.size(); ++i) indices[i] = i;
@@ -55,7 +55,7 @@ TokenStream make_signal_registration(const SignalDefinition& signal, const Ident
                 {"sig_tuple", sig_tuple},
                 {"index", indices},
                 {"param_name", param_names},
-                {"signal_name", signal.signature.name().to_string()},
+                {"signal_name", std::string(signal.signature.name().name())},
                 {"class_name_obj", class_name_obj}});
 }
 

@@ -5,6 +5,7 @@ impl Player {
     const HIDDEN: i32 = 3;
     /// Units per second.
     const SPEED: u8 = 7;
+    const r#MIN: i32 = 1;
 }
 
 #[allow(non_upper_case_globals)]
@@ -54,6 +55,11 @@ impl ::quorvel::obj::cap::ImplementsVerevApi for Player {
         ExportConstant::new(
             <Player as ::quorvel::obj::VerevClass>::class_name(),
             ConstantKind::Integer(IntegerConstant::new("SPEED", Player::SPEED))
+        )
+        .register();
+        ExportConstant::new(
+            <Player as ::quorvel::obj::VerevClass>::class_name(),
+            ConstantKind::Integer(IntegerConstant::new("MIN", Player::r#MIN))
         )
         .register();
     });

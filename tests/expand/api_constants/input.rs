@@ -12,4 +12,8 @@ impl Player {
     /// Units per second.
     #[constant = 5]
     const SPEED: u8 = 7;
+
+    // A raw name registers without `r#`.
+    #[constant]
+    const r#MIN: i32 = 1;
 }

@@ -149,6 +149,22 @@ impl ::quorvel::obj::cap::ImplementsVerevApi for Player {
                 sys::GDExtensionInt::from(2usize as i64),
             );
         }
+        unsafe {
+            use ::quorvel::sys;
+            let parameters_info: [::quorvel::meta::PropertyInfo; 1usize] = [
+                <((), i32) as quorvel::meta::VarcallSignatureTuple>::param_property_info(0usize, "in"),
+            ];
+            let mut parameters_info_sys: [sys::GDExtensionPropertyInfo; 1usize] =
+                std::array::from_fn(|i| parameters_info[i].property_sys());
+            let signal_name = ::quorvel::builtin::StringName::from("loop");
+            sys::interface_fn!(classdb_register_extension_class_signal)(
+                sys::get_library(),
+                <Player as ::quorvel::obj::VerevClass>::class_name().string_sys(),
+                signal_name.string_sys(),
+                parameters_info_sys.as_ptr(),
+                sys::GDExtensionInt::from(1usize as i64),
+            );
+        }
     });
     __registration_constants_Player.lock().unwrap().push(|| {
 

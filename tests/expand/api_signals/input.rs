@@ -13,4 +13,8 @@ impl Player {
     #[cfg(feature = "net")]
     #[signal(whatever, 1 + 2)]
     fn joined(id: i64, other: Gd<Self>);
+
+    // Raw names register without `r#`.
+    #[signal]
+    fn r#loop(r#in: i32);
 }
