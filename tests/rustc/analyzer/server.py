@@ -5,10 +5,11 @@ libexec/rust-analyzer-proc-macro-srv) with the plug-in, as the IDE does.
     server.py check SERVER DYLIB EXPANDER CASE...
 
 probe   prints the server's answers to the version check and the macro list
-check   asks the server for the version and the macro table, then expands each item of
-        every CASE file (each item is one call of the macro named by its first attribute)
-        and holds every answer to what `quorvel-expand --calls` makes of the same file,
-        token for token; prints what differs and exits 1 if anything does
+check   asks the server for its protocol version and the plug-in's macro table, then,
+        in each span mode of the server, expands every item of each CASE file (one call of
+        each macro that its first attribute names) and holds every answer to what
+        `quorvel-expand --calls` makes of the same file, token for token, with the spans
+        checked as below; prints what differs and exits 1 if anything does
 
 The server speaks one JSON object per line. A token tree travels flattened: `subtree`
 holds five numbers per group (open span, close span, delimiter, first and end index into
@@ -16,10 +17,13 @@ holds five numbers per group (open span, close span, delimiter, first and end in
 table shifted left by two with the table in the low bits (0 group, 1 literal, 2 punct,
 3 ident); `ident` holds three numbers per identifier (span, text, raw), `punct` three
 (span, character, joint), `literal` four (span, text, kind, suffix text or none) and
-`text` the texts. In the server's default span mode a span is a number of the caller's
-choosing, which comes back on the output tokens that carry it: here the input's tokens are
-numbered from 1 in order (a group takes two numbers, its open and its close delimiter), and
-the call site, mixed site and definition site take numbers of their own.
+`text` the texts.
+
+Spans: every span of an answer must be the call site, the mixed site (in `RustAnalyzer`
+mode also the mixed site located at an input token) or an input token's; the tokens that
+a case file names in a comment `// MACRO keeps spans: TOKEN...` come back from MACRO with
+the span of the input's token of that text; each compile_error! carries the span of one
+input token, at the line and column where quorvel-expand reports that error.
 """
 import json
 import os
@@ -162,24 +166,114 @@ def join_literal(kind, text, suffix):
     raise Problem(f"literal kind {kind} is unknown (text {text!r})")
 
 
+# ---- spans ---------------------------------------------------------------------------------
+# The server runs in one of two span modes. In `Id` mode a span is a number of the caller's
+# choosing, which comes back on the output tokens that carry it. In `RustAnalyzer` mode (what
+# the IDE runs) a span is an index into `span_data_table`, five numbers per span: the file
+# (its edition in the bits from FILE_ID_BITS up), the syntax node it is anchored to, the
+# start and end of its text range, and its syntax context (its hygiene); the server takes
+# the table as a set, so equal spans share one index, and answers with the table extended
+# by the spans that the macro made, such as a mixed-site span located at an input token
+# (its range with the mixed site's context).
+
+FILE_ID_BITS = 23
+EDITION_2021 = 2
+FILE = EDITION_2021 << FILE_ID_BITS
+# The syntax nodes that spans are anchored to: the annotated item, the macro call.
+ITEM, CALL_NODE = 1, 2
+# Syntax contexts: the user's tokens, the macro call's, its mixed site's, its definition site's.
+USER, CALL, MIXED, DEF = 0, 1, 2, 3
+
+
+class Spans:
+    """The spans of one call's input: every token of the input its own (a group one for each
+    delimiter), and the call site, mixed site and definition site. In `RustAnalyzer` mode
+    an input token's range is its place in the case file, and the tokens that the server
+    makes from text at the call site take the call's node and context with a range in that
+    text."""
+
+    def __init__(self, mode, source, site):
+        self.mode = mode
+        self.source = source.split("\n")
+        self.lines = [0]  # where each line of the case file starts, in bytes
+        for line in self.source:
+            self.lines.append(self.lines[-1] + len(line.encode()) + 1)
+        self.tokens = {}  # span -> (kind, text, position in the case file)
+        self.groups = {}  # the range of a group from its open to its close delimiter -> group
+        self.table = []
+        self.index = {}
+        if mode == "Id":
+            self.next = 1
+            self.call_site, self.mixed_site, self.def_site = CALL_SITE, MIXED_SITE, DEF_SITE
+        else:
+            start, end = self.range(site, 1)
+            self.call_site = self.entry((FILE, CALL_NODE, start, end, CALL))
+            self.mixed_site = self.entry((FILE, CALL_NODE, start, end, MIXED))
+            self.def_site = self.entry((FILE, CALL_NODE, start, end, DEF))
+
+    def range(self, pos, length):
+        line, col = position(pos)
+        start = self.lines[line - 1] + len(self.source[line - 1][:col - 1].encode())
+        return start, start + length
+
+    def entry(self, key):
+        if key not in self.index:
+            self.index[key] = len(self.table) // 5
+            self.table += key
+        return self.index[key]
+
+    def take(self, kind, text, pos):
+        if self.mode == "Id":
+            span = self.next
+            self.next += 1
+        else:
+            span = self.entry((FILE, ITEM, *self.range(pos, len(text.encode())), USER))
+        self.tokens.setdefault(span, (kind, text, pos))
+        return span
+
+    def group(self, delimiter, open_pos, close_pos):
+        """A group's span as a whole (`Group::span`): in `RustAnalyzer` mode the range from
+        its open to its close delimiter."""
+        if self.mode != "Id":
+            whole = (self.range(open_pos, 1)[0], self.range(close_pos, 1)[1])
+            self.groups.setdefault(whole, ("group", OPENING[delimiter] + CLOSE[delimiter], open_pos))
+
+    def classify(self, span, table):
+        """What an output span is: ("call site" | "mixed site" | "input" | "mixed site at
+        input", the input token or None), or None when it is none of those."""
+        if self.mode == "Id":
+            if span in self.tokens:
+                return "input", self.tokens[span]
+            return {CALL_SITE: ("call site", None), MIXED_SITE: ("mixed site", None)}.get(span)
+        key = tuple(table[5 * span:5 * span + 5])
+        if len(key) != 5 or key[0] != FILE:
+            return None
+        if key[1] == CALL_NODE and key[4] == CALL:
+            return "call site", None
+        if key == self.key(self.mixed_site):
+            return "mixed site", None
+        at = self.index.get(key[:4] + (USER,))
+        token = self.tokens[at] if at is not None else self.groups.get(key[2:4])
+        if key[1] != ITEM or token is None:
+            return None
+        if key[4] == USER:
+            return "input", token
+        if key[4] == MIXED:
+            return "mixed site at input", token
+        return None
+
+    def key(self, span):
+        return tuple(self.table[5 * span:5 * span + 5])
+
+    def globals(self):
+        return {"def_site": self.def_site, "call_site": self.call_site,
+                "mixed_site": self.mixed_site}
+
+
 # ---- the flat form -------------------------------------------------------------------------
 
-class Numbering:
-    """The spans handed to the server: each input token its own number, from 1."""
-
-    def __init__(self):
-        self.tokens = {}  # number -> (kind, text, position in the case file)
-        self.next = 1
-
-    def take(self, what):
-        number = self.next
-        self.next += 1
-        self.tokens[number] = what
-        return number
-
-
-def flatten(trees, numbering):
-    """The flat form of a stream, numbering its tokens' spans in order."""
+def flatten(trees, spans):
+    """The flat form of a stream; its tokens take their spans in source order."""
     flat = {"subtree": [], "literal": [], "punct": [], "ident": [], "token_tree": [], "text": []}
     texts = {}
 
@@ -189,24 +283,21 @@ def flatten(trees, numbering):
             flat["text"].append(t)
         return texts[t]
 
-    def span(tree):
-        if tree[0] == "group":
-            return (numbering.take(("open", OPENING[tree[1]], tree[3])),
-                    numbering.take(("close", CLOSE[tree[1]], tree[4])))
-        return numbering.take(tree[:2] + (tree[-1],))
+    taken = {}
 
-    # The spans are numbered in source order first; the flat tables are filled group by
-    # group, breadth first, as the server writes them.
-    spans = {}
-
-    def number(ts):
+    def take(ts):
         for t in ts:
-            spans[id(t)] = span(t)
             if t[0] == "group":
-                number(t[2])
+                taken[id(t)] = (spans.take("open", OPENING[t[1]], t[3]),
+                                spans.take("close", CLOSE[t[1]], t[4]))
+                spans.group(t[1], t[3], t[4])
+                take(t[2])
+            else:
+                taken[id(t)] = spans.take(t[0], t[1], t[-1])
 
-    number(trees)
-    queue = [(0, CALL_SITE, CALL_SITE, 0, trees)]
+    take(trees)
+    # The tables are filled group by group, breadth first, as the server writes them.
+    queue = [(0, spans.call_site, spans.call_site, 0, trees)]
     flat["subtree"] = [None]
     while queue:
         index, open_span, close_span, delimiter, children = queue.pop(0)
@@ -214,7 +305,7 @@ def flatten(trees, numbering):
         flat["token_tree"].extend([None] * len(children))
         flat["subtree"][index] = [open_span, close_span, delimiter, first, first + len(children)]
         for k, t in enumerate(children):
-            s = spans[id(t)]
+            s = taken[id(t)]
             if t[0] == "group":
                 sub = len(flat["subtree"])
                 flat["subtree"].append(None)
@@ -271,7 +362,6 @@ class Server:
     def __init__(self, path):
         if not os.access(path, os.X_OK):
             raise Problem(f"the proc-macro server is not at {path}")
-        self.path = path
         self.process = subprocess.Popen([path], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
                                         stderr=subprocess.PIPE, text=True,
                                         env=dict(os.environ, **ENV))
@@ -284,35 +374,47 @@ class Server:
             pass
         line = self.process.stdout.readline()
         if not line:
+            self.process.stdin.close()
             self.process.wait(timeout=10)
             raise Problem(f"the server ended (status {self.process.returncode}) on "
-                          f"{json.dumps(request)[:200]}: {self.process.stderr.read().strip()[:2000]}")
-        return json.loads(line)
+                          f"{json.dumps(request)[:300]}...: {self.process.stderr.read().strip()[:2000]}")
+        try:
+            return json.loads(line)
+        except json.JSONDecodeError:
+            raise Problem(f"the server answered what is no JSON: {line[:300]}")
 
     def close(self):
         self.process.stdin.close()
         try:
             self.process.wait(timeout=30)
         except subprocess.TimeoutExpired:
-            self.process.kill()
             raise Problem("the server did not end when its input ended")
         if self.process.returncode != 0:
             raise Problem(f"the server exited with {self.process.returncode}: "
                           f"{self.process.stderr.read().strip()[:2000]}")
 
-    def expand(self, dylib, name, body, attributes):
-        request = {"ExpandMacro": {
-            "lib": dylib, "env": [], "current_dir": None, "macro_name": name,
-            "macro_body": body, "attributes": attributes,
-            "has_global_spans": {"def_site": DEF_SITE, "call_site": CALL_SITE,
-                                 "mixed_site": MIXED_SITE}}}
-        answer = self.ask(request)
-        result = answer.get("ExpandMacro") if isinstance(answer, dict) else None
-        if not isinstance(result, dict) or len(result) != 1:
+    def kill(self):
+        if self.process.poll() is None:
+            self.process.kill()
+            self.process.wait()
+
+    def expand(self, dylib, name, body, attributes, spans):
+        """The answer's flat tree and its span table (None in `Id` mode)."""
+        request = {"lib": dylib, "env": [], "current_dir": None, "macro_name": name,
+                   "macro_body": body, "attributes": attributes,
+                   "has_global_spans": spans.globals()}
+        if spans.mode != "Id":
+            request["span_data_table"] = spans.table
+        answer = self.ask({"ExpandMacro": request})
+        variant = "ExpandMacro" if spans.mode == "Id" else "ExpandMacroExtended"
+        result = answer.get(variant) if isinstance(answer, dict) else None
+        if not isinstance(result, dict) or len(result) != 1 or not ("Ok" in result or "Err" in result):
             raise Problem(f"{name}: the server answered {json.dumps(answer)[:300]}")
         if "Err" in result:
             raise Problem(f"{name}: the server reports a failure: {result['Err']}")
-        return result["Ok"]
+        if spans.mode == "Id":
+            return result["Ok"], None
+        return result["Ok"]["tree"], result["Ok"]["span_data_table"]
 
 
 # ---- the check ---------------------------------------------------------------------------------
@@ -347,9 +449,9 @@ def position(pos):
 
 def macro_calls(item):
     """The calls that an item's first attribute makes: [(macro, call-site position, argument
-    trees)] and the item without that attribute."""
+    trees or None for a derive)] and the item without that attribute."""
     if len(item) < 2 or item[0][:2] != ("punct", "#") or item[1][:2] != ("group", 3):
-        raise Problem("an item does not start with the attribute of its macro")
+        raise Problem(f"the item at {item[0][-1]} does not start with the attribute of its macro")
     inner = item[1][2]
     rest = item[2:]
     if inner[0][:2] == ("ident", "derive"):
@@ -370,38 +472,50 @@ def spans_of(tree):
     return tree[3:5] if tree[0] == "group" else tree[-1:]
 
 
-def check_call(server, dylib, expander, case, name, site, args, rest, expected, errors, keeps):
-    """One call through the server against quorvel-expand's output; returns the problems."""
-    where = f"{case}:{site}: {name}"
-    numbering = Numbering()
-    body = flatten(rest, numbering)
-    attributes = None if args is None else flatten(args, numbering)
-    output = unflatten(server.expand(dylib, name, body, attributes))
+def first_difference(got, want):
+    n = min(len(got), len(want))
+    return next((i for i in range(n) if got[i] != want[i]), n)
+
+
+class Call:
+    """One macro call of a case file."""
+
+    def __init__(self, case, source, name, site, args, rest, expected, keeps):
+        self.case, self.source, self.name, self.site = case, source, name, site
+        self.args, self.rest, self.expected, self.keeps = args, rest, expected, keeps
+
+
+def check_call(server, dylib, expander, mode, call, errors):
+    """One call through the server against quorvel-expand's output: the problems, and how
+    many output spans are of each kind."""
+    where = f"{call.case}:{call.site}: {call.name} ({mode} spans)"
+    spans = Spans(mode, call.source, call.site)
+    body = flatten(call.rest, spans)
+    attributes = None if call.args is None else flatten(call.args, spans)
+    flat, table = server.expand(dylib, call.name, body, attributes, spans)
+    output = unflatten(flat)
     problems = []
 
     got = render(output)
-    want = render(lex(expander, "(output)", expected))
+    want = render(lex(expander, "(output)", call.expected))
     if got != want:
-        at = next(i for i in range(min(len(got), len(want)) + 1)
-                  if i == min(len(got), len(want)) or got[i] != want[i])
+        at = first_difference(got, want)
         problems.append(f"{where}: the server's output differs from quorvel-expand's at token "
                         f"{at}: server {got[at:at + 6]}, quorvel-expand {want[at:at + 6]}")
 
-    seen = {"call site": 0, "mixed site": 0, "input": 0}
+    seen = {"call site": 0, "mixed site": 0, "mixed site at input": 0, "input": 0}
     for tree in walk(output):
         for span in spans_of(tree):
-            if span == CALL_SITE:
-                seen["call site"] += 1
-            elif span == MIXED_SITE:
-                seen["mixed site"] += 1
-            elif span in numbering.tokens:
-                seen["input"] += 1
+            kind = spans.classify(span, table)
+            if kind is None:
+                problems.append(f"{where}: {tree[:2]} carries span {span}"
+                                f"{'' if table is None else ' ' + str(table[5 * span:5 * span + 5])}, "
+                                f"which is neither the call site, the mixed site nor an input token's")
             else:
-                problems.append(f"{where}: {tree[:2]} carries span {span}, which is neither "
-                                f"the call site, the mixed site nor an input token's")
+                seen[kind[0]] += 1
 
-    # Each compile error is `compile_error ! { "message" }` at the offending token: the span
-    # of that input token, at the place where quorvel-expand reports the error.
+    # Each compile error is `compile_error ! { "message" }` at the offending token: all its
+    # tokens carry that input token's span, at the place where quorvel-expand reports it.
     reported = []
     for i, tree in enumerate(output):
         if tree[:2] != ("ident", "compile_error"):
@@ -411,85 +525,119 @@ def check_call(server, dylib, expander, case, name, site, args, rest, expected, 
             problems.append(f"{where}: compile_error without its braced message")
             continue
         message = group[2][0]
-        spans = {tree[-1], output[i + 1][-1], group[3], group[4], message[-1]}
-        if len(spans) != 1 or tree[-1] not in numbering.tokens:
-            problems.append(f"{where}: the tokens of compile_error carry the spans {sorted(spans)}, "
-                            f"not the one span of an input token")
+        kinds = {spans.classify(s, table) for s in (tree[-1], output[i + 1][-1], group[3],
+                                                    group[4], message[-1])}
+        kind = kinds.pop() if len(kinds) == 1 else None
+        if kind is None or kind[0] != "input":
+            problems.append(f"{where}: the tokens of compile_error are not all at one input "
+                            f"token: {sorted(map(str, kinds | {kind}))}")
             continue
-        line, col = position(numbering.tokens[tree[-1]][2])
+        line, col = position(kind[1][2])
         text = message[1][1:-1].encode().decode("unicode_escape")
         reported.append((line, col, text))
     if reported:
         want_errors = [e for e in errors if e in reported]
-        if reported != want_errors or not reported:
+        if reported != want_errors:
             problems.append(f"{where}: the server's errors {reported} are not quorvel-expand's {errors}")
         for e in reported:
-            errors.remove(e)
+            if e in errors:
+                errors.remove(e)
 
     # The user's tokens that the output passes on keep their spans.
-    inputs = [(n, what) for n, what in numbering.tokens.items()]
-    for token in keeps:
-        numbers = [n for n, what in inputs if what[1] == token]
-        if not numbers:
+    for token in call.keeps:
+        sources = [what for what in spans.tokens.values() if what[1] == token]
+        if not sources:
             continue  # a token of another call of the file
-        if not any(t[0] != "group" and t[1] == token and t[-1] in numbers for t in walk(output)):
+        if not any(t[0] != "group" and t[1] == token
+                   and spans.classify(t[-1], table) == ("input", sources[0]) for t in walk(output)):
             problems.append(f"{where}: `{token}` does not come back with the span of the input's "
-                            f"`{token}` ({numbering.tokens[numbers[0]][2]})")
+                            f"`{token}` ({sources[0][2]})")
     return problems, seen
 
 
+def check_hygiene(server, dylib, expander):
+    """`__mixed_site_check!(x)` is `{ let x = 2; (x, x) }`: the `let` binds `x` at the mixed
+    site, the first `x` of the tuple is the caller's token, the second the mixed site located
+    at it. Only the `RustAnalyzer` mode can show that: in `Id` mode a span has no location
+    to put under the mixed site's context."""
+    source = "x\n"
+    spans = Spans("RustAnalyzer", source, "1:1")
+    flat, table = server.expand(dylib, "__mixed_site_check", flatten(lex(expander, None, source), spans),
+                                None, spans)
+    output = unflatten(flat)
+    caller = ("ident", "x", "1:1")
+    got = [(t[1], spans.classify(t[-1], table)) for t in walk(output) if t[0] == "ident"]
+    want = [("let", ("call site", None)), ("x", ("mixed site", None)), ("x", ("input", caller)),
+            ("x", ("mixed site at input", caller))]
+    if got != want:
+        return [f"__mixed_site_check!(x): the identifiers and their spans are {got}, expected {want}"]
+    return []
+
+
+def read_cases(expander, cases):
+    """The calls of the case files, and per file quorvel-expand's errors."""
+    calls, problems, expected_errors = [], [], {}
+    for case in cases:
+        name = os.path.basename(case)
+        with open(case, encoding="utf-8") as f:
+            source = f.read()
+        keeps = {}
+        for macro, tokens in re.findall(r"^// (\w+) keeps spans: (.*)$", source, re.M):
+            keeps.setdefault(macro, []).extend(tokens.split())
+        made_by_expander, errors = expander_calls(expander, case)
+        expected_errors[name] = errors
+        sent = set()
+        for item in items(lex(expander, case)):
+            made, rest = macro_calls(item)
+            for macro, site, args in made:
+                key = (macro, *position(site))
+                if key not in made_by_expander:
+                    problems.append(f"{name}:{site}: quorvel-expand made no output for {macro}")
+                    continue
+                sent.add(key)
+                calls.append(Call(name, source, macro, site, args, rest, made_by_expander[key],
+                                  keeps.get(macro, [])))
+        for key in sorted(set(made_by_expander) - sent):
+            problems.append(f"{name}: quorvel-expand made a call that the suite does not send: {key}")
+    return calls, expected_errors, problems
+
+
 def check(server_path, dylib, expander, cases):
-    problems = []
-    server = Server(server_path)
-    try:
-        answer = server.ask({"ApiVersionCheck": {}})
-        if answer != {"ApiVersionCheck": API_VERSION}:
-            raise Problem(f"the version check answered {answer}, expected version {API_VERSION} "
-                          f"(the protocol this suite speaks)")
-        answer = server.ask({"ListMacros": {"dylib_path": dylib}})
-        if answer != {"ListMacros": {"Ok": MACROS}}:
-            raise Problem(f"the macro list is {json.dumps(answer)}, expected {json.dumps(MACROS)}")
-        answer = server.ask({"SetConfig": {"span_mode": "Id"}})
-        if answer != {"SetConfig": {"span_mode": "Id"}}:
-            raise Problem(f"the server did not take the span mode: {answer}")
-        expanded = set()
-        for case in cases:
-            name = os.path.basename(case)
-            calls, errors = expander_calls(expander, case)
-            keeps = {}
-            with open(case, encoding="utf-8") as f:
-                for macro, tokens in re.findall(r"^// (\w+) keeps spans: (.*)$", f.read(), re.M):
-                    keeps.setdefault(macro, []).extend(tokens.split())
-            done = set()
-            for item in items(lex(expander, case)):
-                made, rest = macro_calls(item)
-                for macro, site, args in made:
-                    line, col = position(site)
-                    key = (macro, line, col)
-                    if key not in calls:
-                        problems.append(f"{name}:{site}: quorvel-expand made no output for {macro}")
-                        continue
-                    done.add(key)
-                    found, seen = check_call(server, dylib, expander, name, macro, site, args, rest,
-                                             calls[key], errors, keeps.get(macro, []))
-                    problems += found
-                    expanded.add(macro)
-                    print(f"  {name}:{site} {macro}: {sum(seen.values())} spans "
-                          f"({', '.join(f'{v} {k}' for k, v in seen.items())})"
-                          f"{'' if found else ', as quorvel-expand'}")
-            for key in sorted(set(calls) - done):
-                problems.append(f"{name}: quorvel-expand made a call that the suite did not send: {key}")
-            for e in errors:
-                problems.append(f"{name}:{e[0]}:{e[1]}: the server did not report \"{e[2]}\"")
-        missing = [m for m, kind in MACROS if kind != "FuncLike" and m not in expanded]
-        if missing:
-            problems.append(f"no case calls {', '.join(missing)}")
-        server.close()
-    except Problem as e:
-        problems.append(str(e))
-    finally:
-        if server.process.poll() is None:
-            server.process.kill()
+    calls, expected_errors, problems = read_cases(expander, cases)
+    missing = [m for m, kind in MACROS if kind != "FuncLike" and m not in {c.name for c in calls}]
+    if missing:
+        problems.append(f"no case calls {', '.join(missing)}")
+    for mode in ["Id", "RustAnalyzer"]:
+        server = Server(server_path)
+        try:
+            answer = server.ask({"ApiVersionCheck": {}})
+            if answer != {"ApiVersionCheck": API_VERSION}:
+                raise Problem(f"the version check answered {json.dumps(answer)}, expected version "
+                              f"{API_VERSION} (the protocol that this suite speaks)")
+            answer = server.ask({"ListMacros": {"dylib_path": dylib}})
+            if answer != {"ListMacros": {"Ok": MACROS}}:
+                raise Problem(f"the macro list is {json.dumps(answer)}, expected {json.dumps(MACROS)}")
+            answer = server.ask({"SetConfig": {"span_mode": mode}})
+            if answer != {"SetConfig": {"span_mode": mode}}:
+                raise Problem(f"the server did not take the span mode {mode}: {json.dumps(answer)}")
+            errors = {case: list(e) for case, e in expected_errors.items()}
+            for call in calls:
+                found, seen = check_call(server, dylib, expander, mode, call, errors[call.case])
+                problems += found
+                print(f"  {mode:12} {call.case}:{call.site} {call.name}: {sum(seen.values())} spans "
+                      f"({', '.join(f'{v} {k}' for k, v in seen.items() if v)})"
+                      f"{'' if found else ', as quorvel-expand'}")
+            for case, left in errors.items():
+                for line, col, message in left:
+                    problems.append(f"{case}:{line}:{col}: the server ({mode} spans) did not "
+                                    f"report \"{message}\"")
+            if mode == "RustAnalyzer":
+                problems += check_hygiene(server, dylib, expander)
+            server.close()
+        except Problem as e:
+            problems.append(f"{mode} spans: {e}")
+        finally:
+            server.kill()
     return problems
 
 
