@@ -19,5 +19,26 @@ build_app .
 plugin="$(built proc-macro .)"
 python3 server.py check "$server" "$plugin" "$expander" cases/*.rs >"$work/server.out" 2>&1 \
   || { problem "the proc-macro server's expansions differ:"; cat "$work/server.out"; }
+
+# A server that answers wrongly fails the check, with a message that says what is wrong.
+fails_with() {
+  local rc=0
+  FAULT="$1" REAL_SERVER="$server" python3 server.py check ./faulty_server.py "$plugin" "$expander" \
+    cases/"$2" >"$work/faulty.out" 2>&1 || rc=$?
+  if [ $rc != 1 ] || ! grep -qF "$3" "$work/faulty.out"; then
+    problem "a server with the fault '$1' does not fail the check with \"$3\" (status $rc):"
+    head -20 "$work/faulty.out"
+  fi
+}
+fails_with version api.rs "the version check answered"
+fails_with list api.rs "the macro list is"
+fails_with token api.rs "the server's output differs from quorvel-expand's"
+fails_with span api.rs "does not come back with the span of the input's"
+fails_with crash api.rs "the server ended (status 101)"
+rc=0
+python3 server.py check "$work/no-server" "$plugin" "$expander" cases/api.rs >"$work/faulty.out" 2>&1 || rc=$?
+grep -qF "the proc-macro server is not at" "$work/faulty.out" && [ $rc = 1 ] \
+  || problem "a missing server does not fail the check clearly (status $rc)"
+
 [ $status = 0 ] && echo "$suite: $(grep -c '^  ' "$work/server.out") calls expand in the proc-macro server as in quorvel-expand"
 finish

@@ -376,8 +376,11 @@ class Server:
         if not line:
             self.process.stdin.close()
             self.process.wait(timeout=10)
-            raise Problem(f"the server ended (status {self.process.returncode}) on "
-                          f"{json.dumps(request)[:300]}...: {self.process.stderr.read().strip()[:2000]}")
+            what = next(iter(request))
+            name = request[what].get("macro_name")
+            raise Problem(f"the server ended (status {self.process.returncode}) on the request "
+                          f"{what}{' of ' + name if name else ''}: "
+                          f"{self.process.stderr.read().strip()[:2000]}")
         try:
             return json.loads(line)
         except json.JSONDecodeError:
@@ -527,10 +530,10 @@ def check_call(server, dylib, expander, mode, call, errors):
         message = group[2][0]
         kinds = {spans.classify(s, table) for s in (tree[-1], output[i + 1][-1], group[3],
                                                     group[4], message[-1])}
-        kind = kinds.pop() if len(kinds) == 1 else None
+        kind = next(iter(kinds)) if len(kinds) == 1 else None
         if kind is None or kind[0] != "input":
             problems.append(f"{where}: the tokens of compile_error are not all at one input "
-                            f"token: {sorted(map(str, kinds | {kind}))}")
+                            f"token: {sorted(map(str, kinds))}")
             continue
         line, col = position(kind[1][2])
         text = message[1][1:-1].encode().decode("unicode_escape")
