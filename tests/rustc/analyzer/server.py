@@ -475,6 +475,14 @@ def spans_of(tree):
     return tree[3:5] if tree[0] == "group" else tree[-1:]
 
 
+def unquote(literal):
+    """The value of a plain string literal."""
+    escapes = {"n": "\n", "t": "\t", "r": "\r", "0": "\0", "\\": "\\", "'": "'", '"': '"'}
+    return re.sub(r"\\(u\{([0-9a-fA-F]+)\}|x([0-9a-fA-F]{2})|.)",
+                  lambda m: chr(int(m.group(2) or m.group(3), 16)) if m.group(2) or m.group(3)
+                  else escapes.get(m.group(1), m.group(0)), literal[1:-1])
+
+
 def first_difference(got, want):
     n = min(len(got), len(want))
     return next((i for i in range(n) if got[i] != want[i]), n)
@@ -486,6 +494,7 @@ class Call:
     def __init__(self, case, source, name, site, args, rest, expected, keeps):
         self.case, self.source, self.name, self.site = case, source, name, site
         self.args, self.rest, self.expected, self.keeps = args, rest, expected, keeps
+        self.kept = set()  # the tokens of `keeps` that this call's input holds
 
 
 def check_call(server, dylib, expander, mode, call, errors):
@@ -536,8 +545,7 @@ def check_call(server, dylib, expander, mode, call, errors):
                             f"token: {sorted(map(str, kinds))}")
             continue
         line, col = position(kind[1][2])
-        text = message[1][1:-1].encode().decode("unicode_escape")
-        reported.append((line, col, text))
+        reported.append((line, col, unquote(message[1])))
     if reported:
         want_errors = [e for e in errors if e in reported]
         if reported != want_errors:
@@ -551,6 +559,7 @@ def check_call(server, dylib, expander, mode, call, errors):
         sources = [what for what in spans.tokens.values() if what[1] == token]
         if not sources:
             continue  # a token of another call of the file
+        call.kept.add(token)
         if not any(t[0] != "group" and t[1] == token
                    and spans.classify(t[-1], table) == ("input", sources[0]) for t in walk(output)):
             problems.append(f"{where}: `{token}` does not come back with the span of the input's "
@@ -641,6 +650,13 @@ def check(server_path, dylib, expander, cases):
             problems.append(f"{mode} spans: {e}")
         finally:
             server.kill()
+    for case, macro in sorted({(c.case, c.name) for c in calls}):
+        of_macro = [c for c in calls if (c.case, c.name) == (case, macro)]
+        held = set().union(*(c.kept for c in of_macro))
+        for token in of_macro[0].keeps:
+            if token not in held:
+                problems.append(f"{case}: no input of {macro} holds `{token}`, which the case "
+                                f"says it keeps")
     return problems
 
 
