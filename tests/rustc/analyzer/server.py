@@ -23,7 +23,9 @@ Spans: every span of an answer must be the call site, the mixed site (in `RustAn
 mode also the mixed site located at an input token) or an input token's; the tokens that
 a case file names in a comment `// MACRO keeps spans: TOKEN...` come back from MACRO with
 the span of the input's token of that text; each compile_error! carries the span of one
-input token, at the line and column where quorvel-expand reports that error.
+input token, at the line and column where quorvel-expand reports that error. The compiler
+tests' own macro `__mixed_site_check` shows the mixed site located at a user token, and a
+panic that fails its call without ending the server.
 """
 import json
 import os
@@ -52,6 +54,10 @@ OPENING = {1: "(", 2: "{", 3: "["}
 
 class Problem(Exception):
     pass
+
+
+class MacroFailure(Problem):
+    """The server answers that the macro call failed."""
 
 
 # ---- tokens ------------------------------------------------------------------------------
@@ -367,6 +373,8 @@ class Server:
                                         env=dict(os.environ, **ENV))
 
     def ask(self, request):
+        if self.process.stdin.closed:
+            raise Problem("the server has ended")
         try:
             self.process.stdin.write(json.dumps(request) + "\n")
             self.process.stdin.flush()
@@ -414,7 +422,7 @@ class Server:
         if not isinstance(result, dict) or len(result) != 1 or not ("Ok" in result or "Err" in result):
             raise Problem(f"{name}: the server answered {json.dumps(answer)[:300]}")
         if "Err" in result:
-            raise Problem(f"{name}: the server reports a failure: {result['Err']}")
+            raise MacroFailure(f"{name}: the server reports a failure: {result['Err']}")
         if spans.mode == "Id":
             return result["Ok"], None
         return result["Ok"]["tree"], result["Ok"]["span_data_table"]
@@ -586,6 +594,19 @@ def check_hygiene(server, dylib, expander):
     return []
 
 
+def check_panic(server, dylib, mode):
+    """A macro that panics fails its call with the panic's message, and the server goes on
+    serving: `__mixed_site_check!()` panics without its identifier."""
+    spans = Spans(mode, "\n", "1:1")
+    try:
+        server.expand(dylib, "__mixed_site_check", flatten([], spans), None, spans)
+    except MacroFailure as e:
+        if str(e).endswith("reports a failure: __mixed_site_check! takes one identifier"):
+            return []
+        return [f"__mixed_site_check!() ({mode} spans): {e}"]
+    return [f"__mixed_site_check!() ({mode} spans) expanded, but it panics"]
+
+
 def read_cases(expander, cases):
     """The calls of the case files, and per file quorvel-expand's errors."""
     calls, problems, expected_errors = [], [], {}
@@ -632,6 +653,7 @@ def check(server_path, dylib, expander, cases):
             answer = server.ask({"SetConfig": {"span_mode": mode}})
             if answer != {"SetConfig": {"span_mode": mode}}:
                 raise Problem(f"the server did not take the span mode {mode}: {json.dumps(answer)}")
+            problems += check_panic(server, dylib, mode)
             errors = {case: list(e) for case, e in expected_errors.items()}
             for call in calls:
                 found, seen = check_call(server, dylib, expander, mode, call, errors[call.case])
