@@ -30,6 +30,7 @@ panic that fails its call without ending the server.
 import json
 import os
 import re
+import select
 import subprocess
 import sys
 
@@ -38,6 +39,7 @@ MIXED_SITE = 1_000_001
 DEF_SITE = 1_000_002
 NONE = 0xFFFFFFFF
 API_VERSION = 6
+ANSWER_SECONDS = 300
 ENV = {"RUST_ANALYZER_INTERNALS_DO_NOT_USE": "this is unstable"}
 
 # The table that the plug-in declares, in its order; __mixed_site_check is the compiler
@@ -380,6 +382,11 @@ class Server:
             self.process.stdin.flush()
         except BrokenPipeError:
             pass
+        # One answer a line, read whole: nothing waits in the reader's buffer.
+        if not select.select([self.process.stdout], [], [], ANSWER_SECONDS)[0]:
+            self.kill()
+            raise Problem(f"the server did not answer {next(iter(request))} within "
+                          f"{ANSWER_SECONDS} seconds")
         line = self.process.stdout.readline()
         if not line:
             self.process.stdin.close()
