@@ -2,14 +2,18 @@
 libexec/rust-analyzer-proc-macro-srv) with the plug-in, as the IDE does.
 
     server.py probe SERVER DYLIB
-    server.py check SERVER DYLIB EXPANDER CASE...
+    server.py check SERVER DYLIB EXPANDER CASE... [--wider FILE...]
 
 probe   prints the server's answers to the version check and the macro list
 check   asks the server for its protocol version and the plug-in's macro table, then,
         in each span mode of the server, expands every item of each CASE file (one call of
         each macro that its first attribute names) and holds every answer to what
         `quorvel-expand --calls` makes of the same file, token for token, with the spans
-        checked as below; prints what differs and exits 1 if anything does
+        checked as below; prints what differs and exits 1 if anything does. Each FILE
+        after --wider is checked in the same way when the suite can make its calls as the
+        compiler would (every item has one attribute of the plug-in's macros, no #[cfg],
+        no module to walk into, no call on a macro's output), and left out, with the
+        reason printed, when it cannot
 
 The server speaks one JSON object per line. A token tree travels flattened: `subtree`
 holds five numbers per group (open span, close span, delimiter, first and end index into
@@ -208,6 +212,7 @@ class Spans:
             self.lines.append(self.lines[-1] + len(line.encode()) + 1)
         self.tokens = {}  # span -> (kind, text, position in the case file)
         self.groups = {}  # the range of a group from its open to its close delimiter -> group
+        self.group_starts = {}  # a close delimiter -> where its group starts
         self.table = []
         self.index = {}
         if mode == "Id":
@@ -230,14 +235,25 @@ class Spans:
             self.table += key
         return self.index[key]
 
-    def take(self, kind, text, pos):
+    def take(self, kind, text, pos, group_at=None):
+        """The span of an input token at POS (a close delimiter's group starts at GROUP_AT)."""
         if self.mode == "Id":
             span = self.next
             self.next += 1
         else:
             span = self.entry((FILE, ITEM, *self.range(pos, len(text.encode())), USER))
         self.tokens.setdefault(span, (kind, text, pos))
+        if group_at:
+            self.group_starts[(kind, text, pos)] = group_at
         return span
+
+    def places(self, token):
+        """Where a diagnostic at an input token shows. In `Id` mode the server gives a
+        group's span (`Group::span`) as its close delimiter's, so that stands for the group's
+        start as well."""
+        if self.mode == "Id" and token in self.group_starts:
+            return [token[2], self.group_starts[token]]
+        return [token[2]]
 
     def group(self, delimiter, open_pos, close_pos):
         """A group's span as a whole (`Group::span`): in `RustAnalyzer` mode the range from
@@ -297,7 +313,7 @@ def flatten(trees, spans):
         for t in ts:
             if t[0] == "group":
                 taken[id(t)] = (spans.take("open", OPENING[t[1]], t[3]),
-                                spans.take("close", CLOSE[t[1]], t[4]))
+                                spans.take("close", CLOSE[t[1]], t[4], t[3]))
                 spans.group(t[1], t[3], t[4])
                 take(t[2])
             else:
@@ -465,18 +481,41 @@ def position(pos):
     return int(line), int(col)
 
 
+ATTRIBUTES = {m for m, kind in MACROS if kind == "Attr"}
+DERIVES = {m for m, kind in MACROS if kind == "CustomDerive"}
+
+
+class Unsupported(Problem):
+    """An item whose calls the suite cannot make as the compiler would."""
+
+
 def macro_calls(item):
-    """The calls that an item's first attribute makes: [(macro, call-site position, argument
-    trees or None for a derive)] and the item without that attribute."""
-    if len(item) < 2 or item[0][:2] != ("punct", "#") or item[1][:2] != ("group", 3):
-        raise Problem(f"the item at {item[0][-1]} does not start with the attribute of its macro")
-    inner = item[1][2]
-    rest = item[2:]
-    if inner[0][:2] == ("ident", "derive"):
-        names = [t for t in inner[1][2] if t[0] == "ident"]
-        return [(t[1], t[-1], None) for t in names], rest
-    args = inner[1][2] if len(inner) > 1 else []
-    return [(inner[0][1], item[0][-1], args)], rest
+    """The calls that an item makes: [(macro, call-site position, argument trees or None for
+    a derive)] and the item without the attribute that makes them. That is its one attribute
+    that names a macro of the plug-in: an attribute macro, or a derive list of its derives
+    alone; the attributes before it stay in the input, as the compiler hands them over."""
+    attributes, at = [], 0
+    while at + 1 < len(item) and item[at][:2] == ("punct", "#") and item[at + 1][:2] == ("group", 3):
+        attributes.append(at)
+        at += 2
+    found = []
+    for at in attributes:
+        inner = item[at + 1][2]
+        path = inner[0][1] if inner and inner[0][0] == "ident" else None
+        if path in ("cfg", "cfg_attr"):
+            raise Unsupported(f"{item[at][-1]}: #[{path}] is configured before the macros run")
+        if path == "derive" and len(inner) == 2 and inner[1][:2] == ("group", 1):
+            names = [t for t in inner[1][2] if t[0] == "ident"]
+            if any(t[1] in DERIVES for t in names):
+                if not all(t[1] in DERIVES for t in names):
+                    raise Unsupported(f"{item[at][-1]}: a derive list with other derives")
+                found.append((at, [(t[1], t[-1], None) for t in names]))
+        elif path in ATTRIBUTES and len(inner) <= 2 and (len(inner) == 1 or inner[1][:2] == ("group", 1)):
+            found.append((at, [(path, item[at][-1], inner[1][2] if len(inner) == 2 else [])]))
+    if len(found) != 1:
+        raise Unsupported(f"{item[0][-1]}: an item with {len(found)} attributes of the plug-in's macros")
+    at, calls = found[0]
+    return calls, item[:at] + item[at + 2:]
 
 
 def walk(trees):
@@ -510,6 +549,7 @@ class Call:
         self.case, self.source, self.name, self.site = case, source, name, site
         self.args, self.rest, self.expected, self.keeps = args, rest, expected, keeps
         self.kept = set()  # the tokens of `keeps` that this call's input holds
+        self.want = None  # the expected output as rendered tokens
 
 
 def check_call(server, dylib, expander, mode, call, errors):
@@ -524,7 +564,7 @@ def check_call(server, dylib, expander, mode, call, errors):
     problems = []
 
     got = render(output)
-    want = render(lex(expander, "(output)", call.expected))
+    want = call.want
     if got != want:
         at = first_difference(got, want)
         problems.append(f"{where}: the server's output differs from quorvel-expand's at token "
@@ -541,9 +581,9 @@ def check_call(server, dylib, expander, mode, call, errors):
             else:
                 seen[kind[0]] += 1
 
-    # Each compile error is `compile_error ! { "message" }` at the offending token: all its
-    # tokens carry that input token's span, at the place where quorvel-expand reports it.
-    reported = []
+    # Each compile error is `compile_error ! { "message" }` at the offending token (or at the
+    # call site): all its tokens carry that one span, at the place where quorvel-expand
+    # reports the error, which takes it from its list of the file's errors.
     for i, tree in enumerate(output):
         if tree[:2] != ("ident", "compile_error"):
             continue
@@ -555,19 +595,19 @@ def check_call(server, dylib, expander, mode, call, errors):
         kinds = {spans.classify(s, table) for s in (tree[-1], output[i + 1][-1], group[3],
                                                     group[4], message[-1])}
         kind = next(iter(kinds)) if len(kinds) == 1 else None
-        if kind is None or kind[0] != "input":
+        if kind is None or kind[0] not in ("input", "call site"):
             problems.append(f"{where}: the tokens of compile_error are not all at one input "
-                            f"token: {sorted(map(str, kinds))}")
+                            f"token or the call site: {sorted(map(str, kinds))}")
             continue
-        line, col = position(kind[1][2])
-        reported.append((line, col, unquote(message[1])))
-    if reported:
-        want_errors = [e for e in errors if e in reported]
-        if reported != want_errors:
-            problems.append(f"{where}: the server's errors {reported} are not quorvel-expand's {errors}")
-        for e in reported:
-            if e in errors:
-                errors.remove(e)
+        # The expander writes a message's line ends as `\n`.
+        text = unquote(message[1]).replace("\n", "\\n")
+        places = [call.site] if kind[0] == "call site" else spans.places(kind[1])
+        match = next((e for e in errors if e[2] == text and f"{e[0]}:{e[1]}" in places), None)
+        if match is None:
+            problems.append(f"{where}: the server reports \"{text}\" at {' or '.join(places)}, "
+                            f"where quorvel-expand reports no such error")
+        else:
+            errors.remove(match)
 
     # The user's tokens that the output passes on keep their spans.
     for token in call.keeps:
@@ -614,37 +654,59 @@ def check_panic(server, dylib, mode):
     return [f"__mixed_site_check!() ({mode} spans) expanded, but it panics"]
 
 
-def read_cases(expander, cases):
-    """The calls of the case files, and per file quorvel-expand's errors."""
-    calls, problems, expected_errors = [], [], {}
-    for case in cases:
-        name = os.path.basename(case)
-        with open(case, encoding="utf-8") as f:
-            source = f.read()
-        keeps = {}
-        for macro, tokens in re.findall(r"^// (\w+) keeps spans: (.*)$", source, re.M):
-            keeps.setdefault(macro, []).extend(tokens.split())
-        made_by_expander, errors = expander_calls(expander, case)
-        expected_errors[name] = errors
-        sent = set()
-        for item in items(lex(expander, case)):
-            made, rest = macro_calls(item)
-            for macro, site, args in made:
-                key = (macro, *position(site))
-                if key not in made_by_expander:
-                    problems.append(f"{name}:{site}: quorvel-expand made no output for {macro}")
-                    continue
-                sent.add(key)
-                calls.append(Call(name, source, macro, site, args, rest, made_by_expander[key],
-                                  keeps.get(macro, [])))
-        for key in sorted(set(made_by_expander) - sent):
-            problems.append(f"{name}: quorvel-expand made a call that the suite does not send: {key}")
-    return calls, expected_errors, problems
+def read_case(expander, case):
+    """The calls of a case file and quorvel-expand's errors for it."""
+    name = os.path.relpath(case)
+    with open(case, encoding="utf-8") as f:
+        source = f.read()
+    keeps = {}
+    for macro, tokens in re.findall(r"^// (\w+) keeps spans: (.*)$", source, re.M):
+        keeps.setdefault(macro, []).extend(tokens.split())
+    made_by_expander, errors = expander_calls(expander, case)
+    calls = []
+    for item in items(lex(expander, case)):
+        made, rest = macro_calls(item)
+        for macro, site, args in made:
+            key = (macro, *position(site))
+            if key not in made_by_expander:
+                raise Unsupported(f"{site}: quorvel-expand made no output for {macro}")
+            calls.append(Call(name, source, macro, site, args, rest, made_by_expander.pop(key),
+                              keeps.get(macro, [])))
+    if made_by_expander:
+        raise Unsupported(f"quorvel-expand made calls that the suite does not send: "
+                          f"{sorted(made_by_expander)}")
+    # The outputs are lexed in one run, each inside braces of its own.
+    outputs = lex(expander, name, "".join("{\n" + c.expected + "\n}\n" for c in calls))
+    for c, output in zip(calls, outputs):
+        c.want = render(output[2])
+    return calls, errors
 
 
-def check(server_path, dylib, expander, cases):
-    calls, expected_errors, problems = read_cases(expander, cases)
-    missing = [m for m, kind in MACROS if kind != "FuncLike" and m not in {c.name for c in calls}]
+def read_cases(expander, cases, wider):
+    """The calls of the case files and of those WIDER files whose calls the suite can make
+    as the compiler would, per file quorvel-expand's errors, the problems, and the WIDER
+    files left out with the reason."""
+    calls, expected_errors, problems, left_out = [], {}, [], []
+    for case in cases + wider:
+        try:
+            made, errors = read_case(expander, case)
+        except Problem as e:
+            if case in wider:
+                left_out.append(f"{os.path.relpath(case)}: {e}")
+            else:
+                problems.append(f"{os.path.relpath(case)}: {e}")
+            continue
+        calls += made
+        expected_errors[os.path.relpath(case)] = errors
+    return calls, expected_errors, problems, left_out
+
+
+def check(server_path, dylib, expander, cases, wider):
+    calls, expected_errors, problems, left_out = read_cases(expander, cases, wider)
+    for reason in left_out:
+        print(f"  left out {reason}")
+    named = {c.name for c in calls if c.case in map(os.path.relpath, cases)}
+    missing = [m for m, kind in MACROS if kind != "FuncLike" and m not in named]
     if missing:
         problems.append(f"no case calls {', '.join(missing)}")
     for mode in ["Id", "RustAnalyzer"]:
@@ -698,8 +760,11 @@ def main():
         server.close()
         return 0
     if command == "check" and len(sys.argv) >= 6:
+        files = sys.argv[5:]
+        cases = files[:files.index("--wider")] if "--wider" in files else files
+        wider = files[len(cases) + 1:]
         try:
-            problems = check(sys.argv[2], os.path.abspath(sys.argv[3]), sys.argv[4], sys.argv[5:])
+            problems = check(sys.argv[2], os.path.abspath(sys.argv[3]), sys.argv[4], cases, wider)
         except Problem as e:
             problems = [str(e)]
         for p in problems:
