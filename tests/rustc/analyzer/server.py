@@ -27,7 +27,9 @@ Spans: every span of an answer must be the call site, the mixed site (in `RustAn
 mode also the mixed site located at an input token) or an input token's; the tokens that
 a case file names in a comment `// MACRO keeps spans: TOKEN...` come back from MACRO with
 the span of the input's token of that text; each compile_error! carries the span of one
-input token, at the line and column where quorvel-expand reports that error. The compiler
+input token or the call site, at the line and column where quorvel-expand reports that
+error. A call that quorvel-expand fails without output (its one error at the call site)
+must fail in the server with that message. The compiler
 tests' own macro `__mixed_site_check` shows the mixed site located at a user token, and a
 panic that fails its call without ending the server.
 """
@@ -492,8 +494,8 @@ class Unsupported(Problem):
 def macro_calls(item):
     """The calls that an item makes: [(macro, call-site position, argument trees or None for
     a derive)] and the item without the attribute that makes them. That is its one attribute
-    that names a macro of the plug-in: an attribute macro, or a derive list of its derives
-    alone; the attributes before it stay in the input, as the compiler hands them over."""
+    that names a macro of the plug-in: an attribute macro, or a derive list holding its
+    derives; the attributes before it stay in the input, as the compiler hands them over."""
     attributes, at = [], 0
     while at + 1 < len(item) and item[at][:2] == ("punct", "#") and item[at + 1][:2] == ("group", 3):
         attributes.append(at)
@@ -505,13 +507,14 @@ def macro_calls(item):
         if path in ("cfg", "cfg_attr"):
             raise Unsupported(f"{item[at][-1]}: #[{path}] is configured before the macros run")
         if path == "derive" and len(inner) == 2 and inner[1][:2] == ("group", 1):
-            names = [t for t in inner[1][2] if t[0] == "ident"]
-            if any(t[1] in DERIVES for t in names):
-                if not all(t[1] in DERIVES for t in names):
-                    raise Unsupported(f"{item[at][-1]}: a derive list with other derives")
+            # The derives of others (the compiler's own) leave the plug-in's input alone.
+            names = [t for t in inner[1][2] if t[0] == "ident" and t[1] in DERIVES]
+            if names:
                 found.append((at, [(t[1], t[-1], None) for t in names]))
         elif path in ATTRIBUTES and len(inner) <= 2 and (len(inner) == 1 or inner[1][:2] == ("group", 1)):
             found.append((at, [(path, item[at][-1], inner[1][2] if len(inner) == 2 else [])]))
+    if not found:
+        return [], item  # an item that no macro of the plug-in expands
     if len(found) != 1:
         raise Unsupported(f"{item[0][-1]}: an item with {len(found)} attributes of the plug-in's macros")
     at, calls = found[0]
@@ -559,6 +562,18 @@ def check_call(server, dylib, expander, mode, call, errors):
     spans = Spans(mode, call.source, call.site)
     body = flatten(call.rest, spans)
     attributes = None if call.args is None else flatten(call.args, spans)
+    if not isinstance(call.expected, str):
+        # The failure of a call without output: the server answers it with the message
+        # that quorvel-expand reports at the call site.
+        line, col, text = call.expected
+        try:
+            server.expand(dylib, call.name, body, attributes, spans)
+        except MacroFailure as e:
+            if str(e) == f"{call.name}: the server reports a failure: {text}":
+                errors.remove(call.expected)
+                return [], {"failure": 1}
+            return [f"{where}: {e}; quorvel-expand reports \"{text}\""], {"failure": 1}
+        return [f"{where}: the call expands, but in quorvel-expand it fails with \"{text}\""], {}
     flat, table = server.expand(dylib, call.name, body, attributes, spans)
     output = unflatten(flat)
     problems = []
@@ -668,16 +683,23 @@ def read_case(expander, case):
         made, rest = macro_calls(item)
         for macro, site, args in made:
             key = (macro, *position(site))
-            if key not in made_by_expander:
-                raise Unsupported(f"{site}: quorvel-expand made no output for {macro}")
-            calls.append(Call(name, source, macro, site, args, rest, made_by_expander.pop(key),
+            if key in made_by_expander:
+                expected = made_by_expander.pop(key)
+            else:
+                # A call that fails without output reports its one error at the call site.
+                failure = [e for e in errors if (e[0], e[1]) == key[1:]]
+                if len(failure) != 1:
+                    raise Unsupported(f"{site}: quorvel-expand made no output for {macro}")
+                expected = failure[0]
+            calls.append(Call(name, source, macro, site, args, rest, expected,
                               keeps.get(macro, [])))
     if made_by_expander:
         raise Unsupported(f"quorvel-expand made calls that the suite does not send: "
                           f"{sorted(made_by_expander)}")
     # The outputs are lexed in one run, each inside braces of its own.
-    outputs = lex(expander, name, "".join("{\n" + c.expected + "\n}\n" for c in calls))
-    for c, output in zip(calls, outputs):
+    made = [c for c in calls if isinstance(c.expected, str)]
+    outputs = lex(expander, name, "".join("{\n" + c.expected + "\n}\n" for c in made))
+    for c, output in zip(made, outputs):
         c.want = render(output[2])
     return calls, errors
 
@@ -727,6 +749,10 @@ def check(server_path, dylib, expander, cases, wider):
             for call in calls:
                 found, seen = check_call(server, dylib, expander, mode, call, errors[call.case])
                 problems += found
+                if "failure" in seen:
+                    print(f"  {mode:12} {call.case}:{call.site} {call.name}: fails"
+                          f"{'' if found else ', as in quorvel-expand'}")
+                    continue
                 print(f"  {mode:12} {call.case}:{call.site} {call.name}: {sum(seen.values())} spans "
                       f"({', '.join(f'{v} {k}' for k, v in seen.items() if v)})"
                       f"{'' if found else ', as quorvel-expand'}")
