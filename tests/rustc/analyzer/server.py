@@ -6,12 +6,13 @@ libexec/rust-analyzer-proc-macro-srv) with the plug-in, as the IDE does.
 
 probe   prints the server's answers to the version check and the macro list
 check   asks the server for its protocol version and the plug-in's macro table, then,
-        in each span mode of the server, expands every item of each CASE file (one call of
-        each macro that its first attribute names) and holds every answer to what
+        in each span mode of the server, expands every item of each CASE file (a call of
+        each macro that its attribute of the plug-in's macros names) and holds every
+        answer to what
         `quorvel-expand --calls` makes of the same file, token for token, with the spans
         checked as below; prints what differs and exits 1 if anything does. Each FILE
         after --wider is checked in the same way when the suite can make its calls as the
-        compiler would (every item has one attribute of the plug-in's macros, no #[cfg],
+        compiler would (no item with two attributes of the plug-in's macros, no #[cfg],
         no module to walk into, no call on a macro's output), and left out, with the
         reason printed, when it cannot
 
@@ -29,9 +30,9 @@ a case file names in a comment `// MACRO keeps spans: TOKEN...` come back from M
 the span of the input's token of that text; each compile_error! carries the span of one
 input token or the call site, at the line and column where quorvel-expand reports that
 error. A call that quorvel-expand fails without output (its one error at the call site)
-must fail in the server with that message. The compiler
-tests' own macro `__mixed_site_check` shows the mixed site located at a user token, and a
-panic that fails its call without ending the server.
+must fail in the server with that message. The compiler tests' own macro
+`__mixed_site_check` shows the mixed site located at a user token, and a panic that fails
+its call without ending the server.
 """
 import json
 import os
