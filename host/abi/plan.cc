@@ -184,9 +184,50 @@ void append_text(const TokenTree& root, std::string& out) {
   }
 }
 
+// A literal that the host makes without a call into the compiler, from its value: a string
+// of printable ASCII without `"` and `\`, or a decimal integer without suffix and leading
+// zero that fits 64 bits.
+bool host_makes(const Literal& l) {
+  std::string_view t = l.text();
+  if (t.size() >= 2 && t.front() == '"' && t.back() == '"') {
+    for (char c : t.substr(1, t.size() - 2)) {
+      if (c < 0x20 || c > 0x7e || c == '"' || c == '\\') return false;
+    }
+    return true;
+  }
+  if (t.empty() || t.size() > 19 || (t[0] == '0' && t.size() > 1)) return false;
+  return t.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+// Takes the weight of building `tree` from `budget`; false when that is more than the
+// budget or a token of it is made only from text. Recursion is bounded: every group
+// weighs at least 1.
+bool fits_built(const TokenTree& tree, size_t& budget) {
+  if (budget == 0) return false;
+  --budget;
+  if (auto* g = tree.group()) {
+    if (g->delimiter() == Delimiter::None) return false;
+    if (g->stream().empty()) return true;
+    if (budget < kBuiltGroupWeight) return false;
+    budget -= kBuiltGroupWeight;
+    for (const TokenTree& t : g->stream()) {
+      if (!fits_built(t, budget)) return false;
+    }
+    return true;
+  }
+  if (auto* i = tree.ident()) {
+    for (char c : i->name()) {
+      if (static_cast<unsigned char>(c) >= 0x80) return false;
+    }
+    return true;
+  }
+  if (auto* l = tree.literal()) return host_makes(*l);
+  return tree.punct()->ch() != '\'';
+}
+
 }  // namespace
 
-std::string encode_plan(const TokenStream& output, const InputIndex& input) {
+std::string encode_plan(const TokenStream& output, const InputIndex& input, size_t built_run) {
   std::vector<StreamPlan> plans = plan_streams(output, input);
   std::string out;
   put_u8(out, kOk);
@@ -197,8 +238,9 @@ std::string encode_plan(const TokenStream& output, const InputIndex& input) {
     const StreamPlan* plan;
     size_t next;
     uint32_t next_number;  // of the next inner stream
+    size_t built_until;    // the end of a short run being built
   };
-  std::vector<Frame> stack{{&output, &plans[0], 0, 1}};
+  std::vector<Frame> stack{{&output, &plans[0], 0, 1, 0}};
   std::string text;
   while (!stack.empty()) {
     Frame& f = stack.back();
@@ -221,7 +263,17 @@ std::string encode_plan(const TokenStream& output, const InputIndex& input) {
       number = f.next_number;
       f.next_number = plans[number].end;
     }
-    if (way == Way::Text) {
+    if (way == Way::Text && i >= f.built_until && (i == 0 || f.plan->way[i - 1] != Way::Text)) {
+      // A run starts: built when it is short.
+      size_t end = i;
+      size_t budget = built_run;
+      size_t n = f.stream->size();
+      while (end < n && f.plan->way[end] == Way::Text && fits_built((*f.stream)[end], budget)) {
+        ++end;
+      }
+      if (end == n || f.plan->way[end] != Way::Text) f.built_until = end;
+    }
+    if (way == Way::Text && i >= f.built_until) {
       append_text(tree, text);
       if (f.next == f.stream->size() || f.plan->way[f.next] != Way::Text) {
         put_u8(out, kText);
@@ -232,7 +284,7 @@ std::string encode_plan(const TokenStream& output, const InputIndex& input) {
       put_u8(out, kGroup);
       put_u8(out, static_cast<uint8_t>(g->delimiter()));
       put_u32(out, g->span().id);
-      stack.push_back({&g->stream(), &plans[number], 0, number + 1});  // invalidates f
+      stack.push_back({&g->stream(), &plans[number], 0, number + 1, 0});  // invalidates f
     } else {
       encode_leaf(tree, out);
     }
