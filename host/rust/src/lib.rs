@@ -139,7 +139,8 @@ fn expand(macro_index: u8, meta: TokenStream, input: TokenStream) -> TokenStream
 
 /// The input in the wire format. Every tree is kept, numbered as the plan refers to input
 /// trees (in the order handed over, a group before its trees), so that what the output
-/// passes through is the input's own tree again.
+/// passes through is the input's own tree again. Spans are not written: the core numbers
+/// them in the order they come (the macro byte says so), which is their order in `spans`.
 struct Encoder {
     buf: Vec<u8>,
     spans: Vec<Span>,
@@ -156,12 +157,6 @@ impl Encoder {
         Encoder { buf, spans: Vec::new(), trees: Vec::new(), kept: Vec::new() }
     }
 
-    // Spans are not written: the core numbers them in the order they come (the macro byte
-    // says so), which is their order in `spans`.
-    fn span(&mut self, span: Span) {
-        self.spans.push(span);
-    }
-
     #[cfg(feature = "hygiene-check")]
     fn u32(&mut self, v: u32) {
         self.buf.extend_from_slice(&v.to_le_bytes());
@@ -176,13 +171,13 @@ impl Encoder {
     // The text of a token with its length, formatted right into the buffer (no string of
     // its own per token). Returns where the text starts.
     fn displayed(&mut self, token: &dyn std::fmt::Display) -> usize {
-        let at = self.buf.len();
-        self.buf.extend_from_slice(&[0; 4]);
+        let at = self.buf.len() + 4;
+        append(&mut self.buf, &[0; 4]);
         // Writing into a vector cannot fail.
         let _ = std::fmt::Write::write_fmt(&mut Bytes(&mut self.buf), format_args!("{token}"));
-        let len = (self.buf.len() - at - 4) as u32;
-        self.buf[at..at + 4].copy_from_slice(&len.to_le_bytes());
-        at + 4
+        let buf = self.buf.as_mut_slice();
+        put_le32(buf, at - 4, (buf.len() - at) as u32);
+        at
     }
 
     // Iterative, so that deeply nested groups cannot overflow the stack.
@@ -198,25 +193,24 @@ impl Encoder {
                 TokenTree::Ident(ident) => {
                     let tag = self.buf.len();
                     self.buf.push(IDENT);
-                    self.span(ident.span());
+                    self.spans.push(ident.span());
                     let at = self.displayed(ident);
                     // A raw identifier travels with its own tag, without `r#`.
-                    if self.buf[at..].starts_with(b"r#") {
-                        self.buf[tag] = RAW_IDENT;
+                    let buf = self.buf.as_mut_slice();
+                    if buf.len() >= at + 2 && buf[at] == b'r' && buf[at + 1] == b'#' {
+                        buf[tag] = RAW_IDENT;
+                        put_le32(buf, at - 4, (buf.len() - at - 2) as u32);
                         self.buf.drain(at..at + 2);
-                        let len = (self.buf.len() - at) as u32;
-                        self.buf[at - 4..at].copy_from_slice(&len.to_le_bytes());
                     }
                 }
                 TokenTree::Punct(punct) => {
-                    self.buf.push(PUNCT);
-                    self.span(punct.span());
-                    self.buf.push(punct.as_char() as u8);
-                    self.buf.push(matches!(punct.spacing(), Spacing::Joint) as u8);
+                    self.spans.push(punct.span());
+                    let joint = matches!(punct.spacing(), Spacing::Joint) as u8;
+                    append(&mut self.buf, &[PUNCT, punct.as_char() as u8, joint]);
                 }
                 TokenTree::Literal(literal) => {
                     self.buf.push(LITERAL);
-                    self.span(literal.span());
+                    self.spans.push(literal.span());
                     let at = self.displayed(literal);
                     if self.buf[at..].contains(&b'\r') {
                         let text = String::from_utf8_lossy(&self.buf[at..]).into_owned();
@@ -224,16 +218,16 @@ impl Encoder {
                     }
                 }
                 TokenTree::Group(group) => {
-                    self.buf.push(GROUP);
-                    self.buf.push(match group.delimiter() {
+                    let delimiter = match group.delimiter() {
                         Delimiter::Parenthesis => 0,
                         Delimiter::Brace => 1,
                         Delimiter::Bracket => 2,
                         Delimiter::None => 3,
-                    });
-                    self.span(group.span_open());
-                    self.span(group.span_close());
-                    self.span(group.span());
+                    };
+                    append(&mut self.buf, &[GROUP, delimiter]);
+                    self.spans.push(group.span_open());
+                    self.spans.push(group.span_close());
+                    self.spans.push(group.span());
                     stack.push(group.stream().into_iter());
                 }
             }
@@ -242,12 +236,35 @@ impl Encoder {
     }
 }
 
+/// Appends `bytes` to `buf`. `Vec::extend_from_slice` is generic, so it runs unoptimized in
+/// the dev profile, at several times the cost of this.
+fn append(buf: &mut Vec<u8>, bytes: &[u8]) {
+    let len = buf.len();
+    let n = bytes.len();
+    buf.reserve(n);
+    // SAFETY: `reserve` made room for `n` more bytes after the first `len`, and `bytes`, a
+    // shared borrow, cannot overlap the vector's spare capacity.
+    unsafe {
+        std::ptr::copy_nonoverlapping(bytes.as_ptr(), buf.as_mut_ptr().add(len), n);
+        buf.set_len(len + n);
+    }
+}
+
+/// Writes `v` little-endian at `at`; the caller has checked that the bytes are there.
+#[inline(always)]
+fn put_le32(buf: &mut [u8], at: usize, v: u32) {
+    buf[at] = v as u8;
+    buf[at + 1] = (v >> 8) as u8;
+    buf[at + 2] = (v >> 16) as u8;
+    buf[at + 3] = (v >> 24) as u8;
+}
+
 /// `fmt::Write` into a byte buffer.
 struct Bytes<'a>(&'a mut Vec<u8>);
 
 impl std::fmt::Write for Bytes<'_> {
     fn write_str(&mut self, s: &str) -> std::fmt::Result {
-        self.0.extend_from_slice(s.as_bytes());
+        append(self.0, s.as_bytes());
         Ok(())
     }
 }
@@ -500,10 +517,14 @@ impl<'a> Decoder<'a> {
                 }
                 TEXT | IDENT | RAW_IDENT | LITERAL => {
                     let head = if tag == TEXT { 0 } else { 4 };
-                    if len - pos < head {
+                    if len - pos < head + 4 {
                         return Err(self.malformed_at(len, "buffer ends early"));
                     }
-                    let (at, n) = self.text_at(pos + head)?;
+                    let n = le32(buf, pos + head) as usize;
+                    let at = pos + head + 4;
+                    if len - at < n {
+                        return Err(self.malformed_at(at, "text runs past the end"));
+                    }
                     let text = match std::str::from_utf8(&buf[at..at + n]) {
                         Ok(text) => text,
                         Err(_) => return Err(self.malformed_at(at, "text is not UTF-8")),
