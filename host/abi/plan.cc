@@ -49,14 +49,19 @@ namespace {
 
 enum class Way : uint8_t { Build, Text, Input };
 
-// What is decided for one stream of the output (the output itself, or a group's) that is
-// not an input tree. Streams are numbered in the order they are met, a group before the
-// groups inside it; the input trees among them are not numbered.
+// What is decided for the streams of the output (the output itself, and each group's that
+// is not an input tree), in flat arrays: one slot per tree of such a stream, the slots of
+// a stream together. Streams are numbered in the order they are met, a group before the
+// groups inside it.
 struct StreamPlan {
-  std::vector<Way> way;
-  std::vector<uint32_t> input;  // for Way::Input: the input tree's number
-  bool text = false;            // the group travels as text as a whole
-  uint32_t end = 0;             // the number after this stream's inner streams
+  uint32_t first = 0;  // the slot of the stream's first tree
+  bool text = false;   // the group travels as text as a whole
+};
+
+struct Plans {
+  std::vector<StreamPlan> streams;
+  std::vector<Way> way;       // per slot
+  std::vector<uint32_t> ref;  // per slot: the input tree's number (Input), the stream's (group)
 };
 
 bool joins_as_text(const Punct& p, const TokenTree& next) {
@@ -85,62 +90,54 @@ bool is_text(const TokenTree& tree, const TokenTree* next, bool group_is_text) {
 
 // Decides every stream of `output`, inner streams first (a group goes as text when all of
 // its trees do). Iterative: nesting depth costs no native stack.
-std::vector<StreamPlan> plan_streams(const TokenStream& output, const InputIndex& input) {
-  std::vector<StreamPlan> plans;
+Plans plan_streams(const TokenStream& output, const InputIndex& input) {
+  Plans plans;
   struct Frame {
     const TokenStream* stream;
     size_t next;
     uint32_t number;
   };
+  plans.streams.push_back({0, false});
+  plans.way.assign(output.size(), Way::Build);
+  plans.ref.assign(output.size(), 0);
   std::vector<Frame> stack{{&output, 0, 0}};
-  plans.emplace_back();
-  std::vector<std::optional<uint32_t>> found;
-  std::vector<uint32_t> numbers;
   while (!stack.empty()) {
     Frame& f = stack.back();
     const TokenStream& stream = *f.stream;
+    uint32_t first = plans.streams[f.number].first;
     if (f.next < stream.size()) {
-      const TokenTree& tree = stream[f.next++];
-      if (tree.group() && !input.find(tree)) {
-        auto number = static_cast<uint32_t>(plans.size());
-        plans.emplace_back();
-        stack.push_back({&tree.group()->stream(), 0, number});  // invalidates f
+      size_t i = f.next++;
+      const TokenTree& tree = stream[i];
+      if (auto found = input.find(tree)) {
+        plans.way[first + i] = Way::Input;
+        plans.ref[first + i] = *found;
+      } else if (auto* g = tree.group()) {
+        auto number = static_cast<uint32_t>(plans.streams.size());
+        auto slots = static_cast<uint32_t>(plans.way.size());
+        plans.streams.push_back({slots, false});
+        plans.way.resize(slots + g->stream().size(), Way::Build);
+        plans.ref.resize(slots + g->stream().size(), 0);
+        plans.ref[first + i] = number;
+        stack.push_back({&g->stream(), 0, number});  // invalidates f
       }
       continue;
     }
     // Every inner stream is decided: now this one, right to left, as a joint punctuation
     // character goes as text only when the tree after it does.
-    uint32_t number = f.number;
     size_t n = stream.size();
-    found.assign(n, std::nullopt);
-    numbers.assign(n, 0);
-    uint32_t next_number = number + 1;
-    for (size_t i = 0; i < n; ++i) {
-      found[i] = input.find(stream[i]);
-      if (stream[i].group() && !found[i]) {
-        numbers[i] = next_number;
-        next_number = plans[next_number].end;
-      }
-    }
-    StreamPlan& plan = plans[number];
-    plan.end = next_number;
-    plan.way.assign(n, Way::Build);
-    plan.input.assign(n, 0);
+    Way* way = plans.way.data() + first;
+    const uint32_t* ref = plans.ref.data() + first;
     bool all_text = true;
     for (size_t i = n; i-- > 0;) {
-      const TokenTree& tree = stream[i];
-      if (found[i]) {
-        plan.way[i] = Way::Input;
-        plan.input[i] = *found[i];
-      } else {
-        const TokenTree* next =
-            i + 1 < n && plan.way[i + 1] == Way::Text ? &stream[i + 1] : nullptr;
-        bool group_is_text = tree.group() && plans[numbers[i]].text;
-        if (is_text(tree, next, group_is_text)) plan.way[i] = Way::Text;
+      if (way[i] != Way::Input) {
+        const TokenTree& tree = stream[i];
+        const TokenTree* next = i + 1 < n && way[i + 1] == Way::Text ? &stream[i + 1] : nullptr;
+        bool group_is_text = tree.group() && plans.streams[ref[i]].text;
+        if (is_text(tree, next, group_is_text)) way[i] = Way::Text;
       }
-      all_text = all_text && plan.way[i] == Way::Text;
+      all_text = all_text && way[i] == Way::Text;
     }
-    plan.text = all_text;  // read for groups only, with their own span and delimiter
+    plans.streams[f.number].text = all_text;  // read for groups only, with their own spans
     stack.pop_back();
   }
   return plans;
@@ -228,54 +225,51 @@ bool fits_built(const TokenTree& tree, size_t& budget) {
 }  // namespace
 
 std::string encode_plan(const TokenStream& output, const InputIndex& input, size_t built_run) {
-  std::vector<StreamPlan> plans = plan_streams(output, input);
+  Plans plans = plan_streams(output, input);
   std::string out;
   put_u8(out, kOk);
   constexpr size_t kUnused = static_cast<size_t>(-1);
   std::vector<size_t> last_use(input.size(), kUnused);  // offset of the tag
   struct Frame {
     const TokenStream* stream;
-    const StreamPlan* plan;
+    const Way* way;
+    const uint32_t* ref;
     size_t next;
-    uint32_t next_number;  // of the next inner stream
-    size_t built_until;    // the end of a short run being built
+    size_t built_until;  // the end of a short run being built
   };
-  std::vector<Frame> stack{{&output, &plans[0], 0, 1, 0}};
+  auto frame = [&](const TokenStream& stream, uint32_t number) {
+    uint32_t first = plans.streams[number].first;
+    return Frame{&stream, plans.way.data() + first, plans.ref.data() + first, 0, 0};
+  };
+  std::vector<Frame> stack{frame(output, 0)};
   std::string text;
   while (!stack.empty()) {
     Frame& f = stack.back();
-    if (f.next == f.stream->size()) {
+    size_t n = f.stream->size();
+    if (f.next == n) {
       put_u8(out, kEnd);
       stack.pop_back();
       continue;
     }
     size_t i = f.next++;
     const TokenTree& tree = (*f.stream)[i];
-    Way way = f.plan->way[i];
+    Way way = f.way[i];
     if (way == Way::Input) {
-      last_use[f.plan->input[i]] = out.size();
+      last_use[f.ref[i]] = out.size();
       put_u8(out, kInput);
-      put_u32(out, f.plan->input[i]);
+      put_u32(out, f.ref[i]);
       continue;
     }
-    uint32_t number = 0;
-    if (tree.group()) {
-      number = f.next_number;
-      f.next_number = plans[number].end;
-    }
-    if (way == Way::Text && i >= f.built_until && (i == 0 || f.plan->way[i - 1] != Way::Text)) {
+    if (way == Way::Text && i >= f.built_until && (i == 0 || f.way[i - 1] != Way::Text)) {
       // A run starts: built when it is short.
       size_t end = i;
       size_t budget = built_run;
-      size_t n = f.stream->size();
-      while (end < n && f.plan->way[end] == Way::Text && fits_built((*f.stream)[end], budget)) {
-        ++end;
-      }
-      if (end == n || f.plan->way[end] != Way::Text) f.built_until = end;
+      while (end < n && f.way[end] == Way::Text && fits_built((*f.stream)[end], budget)) ++end;
+      if (end == n || f.way[end] != Way::Text) f.built_until = end;
     }
     if (way == Way::Text && i >= f.built_until) {
       append_text(tree, text);
-      if (f.next == f.stream->size() || f.plan->way[f.next] != Way::Text) {
+      if (f.next == n || f.way[f.next] != Way::Text) {
         put_u8(out, kText);
         put_text(out, text);
         text.clear();
@@ -284,7 +278,7 @@ std::string encode_plan(const TokenStream& output, const InputIndex& input, size
       put_u8(out, kGroup);
       put_u8(out, static_cast<uint8_t>(g->delimiter()));
       put_u32(out, g->span().id);
-      stack.push_back({&g->stream(), &plans[number], 0, number + 1, 0});  // invalidates f
+      stack.push_back(frame(g->stream(), f.ref[i]));  // invalidates f
     } else {
       encode_leaf(tree, out);
     }
