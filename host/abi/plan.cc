@@ -1,5 +1,8 @@
 #include "host/abi/plan.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "platform/lex/lexer.h"
 #include "platform/tokens/walk.h"
 
@@ -143,9 +146,64 @@ Plans plan_streams(const TokenStream& output, const InputIndex& input) {
   return plans;
 }
 
+// A byte buffer whose appends check the room inline: the plan is written a few bytes at a
+// time, and a call into the library for each append costs more than the bytes it writes.
+class Bytes {
+ public:
+  Bytes() : buf_(1024, '\0') {}
+  void put(char c) {
+    if (len_ == buf_.size()) grow(1);
+    buf_[len_++] = c;
+  }
+  void put(std::string_view s) {
+    if (buf_.size() - len_ < s.size()) grow(s.size());
+    std::memcpy(buf_.data() + len_, s.data(), s.size());
+    len_ += s.size();
+  }
+  void put_u32(uint32_t v) {
+    if (buf_.size() - len_ < 4) grow(4);
+    for (int k = 0; k < 4; ++k) buf_[len_++] = static_cast<char>(v >> (8 * k));
+  }
+  void put_text(std::string_view s) {
+    put_u32(static_cast<uint32_t>(s.size()));
+    put(s);
+  }
+  size_t size() const { return len_; }
+  char& operator[](size_t at) { return buf_[at]; }
+  std::string_view view() const { return std::string_view(buf_).substr(0, len_); }
+  void clear() { len_ = 0; }
+  std::string take() && {
+    buf_.resize(len_);
+    return std::move(buf_);
+  }
+
+ private:
+  void grow(size_t n) { buf_.resize(std::max(2 * buf_.size(), len_ + n)); }
+  std::string buf_;
+  size_t len_ = 0;
+};
+
+// A built token as the wire format writes it (encode_leaf).
+void put_leaf(const TokenTree& t, Bytes& out) {
+  if (auto* i = t.ident()) {
+    out.put(static_cast<char>(i->is_raw() ? kRawIdent : kIdent));
+    out.put_u32(i->span().id);
+    out.put_text(i->name());
+  } else if (auto* p = t.punct()) {
+    out.put(static_cast<char>(kPunct));
+    out.put_u32(p->span().id);
+    out.put(p->ch());
+    out.put(static_cast<char>(p->is_joint() ? 1 : 0));
+  } else if (auto* l = t.literal()) {
+    out.put(static_cast<char>(kLiteral));
+    out.put_u32(l->span().id);
+    out.put_text(l->text());
+  }
+}
+
 // The source text of trees that travel as text: a space after each token but a joint
 // punctuation character, which the next character joins.
-void append_text(const TokenTree& root, std::string& out) {
+void append_text(const TokenTree& root, Bytes& out) {
   struct Frame {
     const TokenStream* stream;
     size_t next;
@@ -154,26 +212,26 @@ void append_text(const TokenTree& root, std::string& out) {
   std::vector<Frame> stack;
   auto leaf_or_open = [&](const TokenTree& t) {
     if (auto* g = t.group()) {
-      out += delimiter_open(g->delimiter());
+      out.put(delimiter_open(g->delimiter()));
       stack.push_back({&g->stream(), 0, delimiter_close(g->delimiter())});
     } else if (auto* p = t.punct()) {
-      out += p->ch();
-      if (!p->is_joint()) out += ' ';
+      out.put(p->ch());
+      if (!p->is_joint()) out.put(' ');
     } else if (auto* i = t.ident()) {
-      if (i->is_raw()) out += "r#";
-      out += i->name();
-      out += ' ';
+      if (i->is_raw()) out.put("r#");
+      out.put(i->name());
+      out.put(' ');
     } else {
-      out += t.literal()->text();
-      out += ' ';
+      out.put(t.literal()->text());
+      out.put(' ');
     }
   };
   leaf_or_open(root);
   while (!stack.empty()) {
     Frame& f = stack.back();
     if (f.next == f.stream->size()) {
-      out += f.close;
-      out += ' ';
+      out.put(f.close);
+      out.put(' ');
       stack.pop_back();
       continue;
     }
@@ -226,8 +284,8 @@ bool fits_built(const TokenTree& tree, size_t& budget) {
 
 std::string encode_plan(const TokenStream& output, const InputIndex& input, size_t built_run) {
   Plans plans = plan_streams(output, input);
-  std::string out;
-  put_u8(out, kOk);
+  Bytes out;
+  out.put(static_cast<char>(kOk));
   constexpr size_t kUnused = static_cast<size_t>(-1);
   std::vector<size_t> last_use(input.size(), kUnused);  // offset of the tag
   struct Frame {
@@ -242,12 +300,12 @@ std::string encode_plan(const TokenStream& output, const InputIndex& input, size
     return Frame{&stream, plans.way.data() + first, plans.ref.data() + first, 0, 0};
   };
   std::vector<Frame> stack{frame(output, 0)};
-  std::string text;
+  Bytes text;
   while (!stack.empty()) {
     Frame& f = stack.back();
     size_t n = f.stream->size();
     if (f.next == n) {
-      put_u8(out, kEnd);
+      out.put(static_cast<char>(kEnd));
       stack.pop_back();
       continue;
     }
@@ -256,8 +314,8 @@ std::string encode_plan(const TokenStream& output, const InputIndex& input, size
     Way way = f.way[i];
     if (way == Way::Input) {
       last_use[f.ref[i]] = out.size();
-      put_u8(out, kInput);
-      put_u32(out, f.ref[i]);
+      out.put(static_cast<char>(kInput));
+      out.put_u32(f.ref[i]);
       continue;
     }
     if (way == Way::Text && i >= f.built_until && (i == 0 || f.way[i - 1] != Way::Text)) {
@@ -270,23 +328,23 @@ std::string encode_plan(const TokenStream& output, const InputIndex& input, size
     if (way == Way::Text && i >= f.built_until) {
       append_text(tree, text);
       if (f.next == n || f.way[f.next] != Way::Text) {
-        put_u8(out, kText);
-        put_text(out, text);
+        out.put(static_cast<char>(kText));
+        out.put_text(text.view());
         text.clear();
       }
     } else if (auto* g = tree.group()) {
-      put_u8(out, kGroup);
-      put_u8(out, static_cast<uint8_t>(g->delimiter()));
-      put_u32(out, g->span().id);
+      out.put(static_cast<char>(kGroup));
+      out.put(static_cast<char>(g->delimiter()));
+      out.put_u32(g->span().id);
       stack.push_back(frame(g->stream(), f.ref[i]));  // invalidates f
     } else {
-      encode_leaf(tree, out);
+      put_leaf(tree, out);
     }
   }
   for (size_t at : last_use) {
     if (at != kUnused) out[at] = static_cast<char>(kInputLast);
   }
-  return out;
+  return std::move(out).take();
 }
 
 // ---- decoding (tests and fuzzing) --------------------------------------------------------
