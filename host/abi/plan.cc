@@ -201,8 +201,23 @@ void put_leaf(const TokenTree& t, Bytes& out) {
   }
 }
 
-// The source text of trees that travel as text: a space after each token but a joint
+// The source text of a token that travels as text: a space after it but after a joint
 // punctuation character, which the next character joins.
+void append_leaf_text(const TokenTree& t, Bytes& out) {
+  if (auto* p = t.punct()) {
+    out.put(p->ch());
+    if (!p->is_joint()) out.put(' ');
+  } else if (auto* i = t.ident()) {
+    if (i->is_raw()) out.put("r#");
+    out.put(i->name());
+    out.put(' ');
+  } else {
+    out.put(t.literal()->text());
+    out.put(' ');
+  }
+}
+
+// The source text of a tree that travels as text, as append_leaf_text writes its tokens.
 void append_text(const TokenTree& root, Bytes& out) {
   struct Frame {
     const TokenStream* stream;
@@ -214,16 +229,8 @@ void append_text(const TokenTree& root, Bytes& out) {
     if (auto* g = t.group()) {
       out.put(delimiter_open(g->delimiter()));
       stack.push_back({&g->stream(), 0, delimiter_close(g->delimiter())});
-    } else if (auto* p = t.punct()) {
-      out.put(p->ch());
-      if (!p->is_joint()) out.put(' ');
-    } else if (auto* i = t.ident()) {
-      if (i->is_raw()) out.put("r#");
-      out.put(i->name());
-      out.put(' ');
     } else {
-      out.put(t.literal()->text());
-      out.put(' ');
+      append_leaf_text(t, out);
     }
   };
   leaf_or_open(root);
@@ -326,7 +333,11 @@ std::string encode_plan(const TokenStream& output, const InputIndex& input, size
       if (end == n || f.way[end] != Way::Text) f.built_until = end;
     }
     if (way == Way::Text && i >= f.built_until) {
-      append_text(tree, text);
+      if (tree.group()) {
+        append_text(tree, text);
+      } else {
+        append_leaf_text(tree, text);
+      }
       if (f.next == n || f.way[f.next] != Way::Text) {
         out.put(static_cast<char>(kText));
         out.put_text(text.view());
