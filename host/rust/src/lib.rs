@@ -9,11 +9,13 @@
 // the `n`-th span handed over (a group hands over three). The input carries no ids: the core
 // numbers the spans in the order they come, which is their order in the table.
 //
-// Each token that the plug-in builds or asks about is a call into the compiler, so the
-// answer comes as a plan of few pieces: runs of call-site tokens as source text, each made
-// into tokens by one `TokenStream::from_str`; trees that pass through from the input, which
-// are the input's own trees again; and the few other tokens, built one by one. Only the
-// stable `proc_macro` API is used, so that any host of procedural macros runs it.
+// Tokens are made on this side of the bridge, but every stream that the plug-in makes or
+// reads is a call into the compiler, so the answer comes as a plan of few pieces: runs of
+// call-site tokens as source text, each made into tokens by one `TokenStream::from_str`;
+// trees that pass through from the input, which are the input's own trees again; and the
+// other tokens, built one by one (short call-site runs among them, which cost less built
+// than lexed). Only the stable `proc_macro` API is used, so that any host of procedural
+// macros runs it.
 
 extern crate proc_macro;
 
