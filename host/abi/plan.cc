@@ -67,7 +67,7 @@ struct Plans {
   std::vector<uint32_t> ref;  // per slot: the input tree's number (Input), the stream's (group)
 };
 
-bool joins_as_text(const Punct& p, const TokenTree& next) {
+[[gnu::always_inline]] inline bool joins_as_text(const Punct& p, const TokenTree& next) {
   if (p.ch() == '\'') return next.ident() && !next.ident()->is_raw();
   const Punct* q = next.punct();
   if (!q || q->ch() == '\'') return false;
@@ -78,7 +78,8 @@ bool joins_as_text(const Punct& p, const TokenTree& next) {
 
 // A tree at the call site that text gives back; `next` is the tree after it when that
 // travels as text too. A group's inner trees are decided before it.
-bool is_text(const TokenTree& tree, const TokenTree* next, bool group_is_text) {
+[[gnu::always_inline]] inline bool is_text(const TokenTree& tree, const TokenTree* next,
+                                           bool group_is_text) {
   if (!tree.span().is_call_site()) return false;
   if (auto* g = tree.group()) return group_is_text && g->delimiter() != Delimiter::None;
   if (auto* i = tree.ident()) return i->name().substr(0, 1) != "$";
@@ -147,24 +148,25 @@ Plans plan_streams(const TokenStream& output, const InputIndex& input) {
 }
 
 // A byte buffer whose appends check the room inline: the plan is written a few bytes at a
-// time, and a call into the library for each append costs more than the bytes it writes.
+// time, and a call for each append costs more than the bytes it writes (the plug-in builds
+// the core at -O1, which inlines only what it is told to).
 class Bytes {
  public:
   Bytes() : buf_(1024, '\0') {}
-  void put(char c) {
+  [[gnu::always_inline]] void put(char c) {
     if (len_ == buf_.size()) grow(1);
     buf_[len_++] = c;
   }
-  void put(std::string_view s) {
+  [[gnu::always_inline]] void put(std::string_view s) {
     if (buf_.size() - len_ < s.size()) grow(s.size());
     std::memcpy(buf_.data() + len_, s.data(), s.size());
     len_ += s.size();
   }
-  void put_u32(uint32_t v) {
+  [[gnu::always_inline]] void put_u32(uint32_t v) {
     if (buf_.size() - len_ < 4) grow(4);
     for (int k = 0; k < 4; ++k) buf_[len_++] = static_cast<char>(v >> (8 * k));
   }
-  void put_text(std::string_view s) {
+  [[gnu::always_inline]] void put_text(std::string_view s) {
     put_u32(static_cast<uint32_t>(s.size()));
     put(s);
   }
@@ -184,7 +186,7 @@ class Bytes {
 };
 
 // A built token as the wire format writes it (encode_leaf).
-void put_leaf(const TokenTree& t, Bytes& out) {
+[[gnu::always_inline]] inline void put_leaf(const TokenTree& t, Bytes& out) {
   if (auto* i = t.ident()) {
     out.put(static_cast<char>(i->is_raw() ? kRawIdent : kIdent));
     out.put_u32(i->span().id);
@@ -203,7 +205,7 @@ void put_leaf(const TokenTree& t, Bytes& out) {
 
 // The source text of a token that travels as text: a space after it but after a joint
 // punctuation character, which the next character joins.
-void append_leaf_text(const TokenTree& t, Bytes& out) {
+[[gnu::always_inline]] inline void append_leaf_text(const TokenTree& t, Bytes& out) {
   if (auto* p = t.punct()) {
     out.put(p->ch());
     if (!p->is_joint()) out.put(' ');
