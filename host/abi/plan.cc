@@ -32,10 +32,8 @@ void InputIndex::index(const TokenTree& tree) {
   }
 }
 
-std::optional<uint32_t> InputIndex::find(const TokenTree& tree) const {
-  uint32_t id = tree.span().id;
-  if (id == 0 || id >= by_span_.size() || by_span_[id] == 0) return std::nullopt;
-  uint32_t number = by_span_[id] - 1;
+// Input tree `number` has the span of `tree`: is it the same tree?
+std::optional<uint32_t> InputIndex::same_as(const TokenTree& tree, uint32_t number) const {
   const TokenTree& in = *trees_[number];
   if (auto* g = tree.group()) {
     auto* h = in.group();

@@ -56,9 +56,15 @@ class InputIndex {
 
   // The number of the input tree that `tree` is unchanged: same token at the same spans,
   // for a group the very trees of the input group (shared, not merely equal).
-  std::optional<uint32_t> find(const TokenTree& tree) const;
+  // Inline: it answers at once for the many trees at no span of the input.
+  [[gnu::always_inline]] std::optional<uint32_t> find(const TokenTree& tree) const {
+    uint32_t id = tree.span().id;
+    if (id == 0 || id >= by_span_.size() || by_span_[id] == 0) return std::nullopt;
+    return same_as(tree, by_span_[id] - 1);
+  }
 
  private:
+  std::optional<uint32_t> same_as(const TokenTree& tree, uint32_t number) const;
   void add(const TokenStream& stream);
   void index(const TokenTree& tree);
   std::vector<const TokenTree*> trees_;
