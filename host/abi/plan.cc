@@ -1,5 +1,8 @@
 #include "host/abi/plan.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "platform/lex/lexer.h"
 #include "platform/tokens/walk.h"
 
@@ -29,10 +32,8 @@ void InputIndex::index(const TokenTree& tree) {
   }
 }
 
-std::optional<uint32_t> InputIndex::find(const TokenTree& tree) const {
-  uint32_t id = tree.span().id;
-  if (id == 0 || id >= by_span_.size() || by_span_[id] == 0) return std::nullopt;
-  uint32_t number = by_span_[id] - 1;
+// Input tree `number` has the span of `tree`: is it the same tree?
+std::optional<uint32_t> InputIndex::same_as(const TokenTree& tree, uint32_t number) const {
   const TokenTree& in = *trees_[number];
   if (auto* g = tree.group()) {
     auto* h = in.group();
@@ -49,17 +50,22 @@ namespace {
 
 enum class Way : uint8_t { Build, Text, Input };
 
-// What is decided for one stream of the output (the output itself, or a group's) that is
-// not an input tree. Streams are numbered in the order they are met, a group before the
-// groups inside it; the input trees among them are not numbered.
+// What is decided for the streams of the output (the output itself, and each group's that
+// is not an input tree), in flat arrays: one slot per tree of such a stream, the slots of
+// a stream together. Streams are numbered in the order they are met, a group before the
+// groups inside it.
 struct StreamPlan {
-  std::vector<Way> way;
-  std::vector<uint32_t> input;  // for Way::Input: the input tree's number
-  bool text = false;            // the group travels as text as a whole
-  uint32_t end = 0;             // the number after this stream's inner streams
+  uint32_t first = 0;  // the slot of the stream's first tree
+  bool text = false;   // the group travels as text as a whole
 };
 
-bool joins_as_text(const Punct& p, const TokenTree& next) {
+struct Plans {
+  std::vector<StreamPlan> streams;
+  std::vector<Way> way;       // per slot
+  std::vector<uint32_t> ref;  // per slot: the input tree's number (Input), the stream's (group)
+};
+
+[[gnu::always_inline]] inline bool joins_as_text(const Punct& p, const TokenTree& next) {
   if (p.ch() == '\'') return next.ident() && !next.ident()->is_raw();
   const Punct* q = next.punct();
   if (!q || q->ch() == '\'') return false;
@@ -70,7 +76,8 @@ bool joins_as_text(const Punct& p, const TokenTree& next) {
 
 // A tree at the call site that text gives back; `next` is the tree after it when that
 // travels as text too. A group's inner trees are decided before it.
-bool is_text(const TokenTree& tree, const TokenTree* next, bool group_is_text) {
+[[gnu::always_inline]] inline bool is_text(const TokenTree& tree, const TokenTree* next,
+                                           bool group_is_text) {
   if (!tree.span().is_call_site()) return false;
   if (auto* g = tree.group()) return group_is_text && g->delimiter() != Delimiter::None;
   if (auto* i = tree.ident()) return i->name().substr(0, 1) != "$";
@@ -85,70 +92,133 @@ bool is_text(const TokenTree& tree, const TokenTree* next, bool group_is_text) {
 
 // Decides every stream of `output`, inner streams first (a group goes as text when all of
 // its trees do). Iterative: nesting depth costs no native stack.
-std::vector<StreamPlan> plan_streams(const TokenStream& output, const InputIndex& input) {
-  std::vector<StreamPlan> plans;
+Plans plan_streams(const TokenStream& output, const InputIndex& input) {
+  Plans plans;
   struct Frame {
     const TokenStream* stream;
     size_t next;
     uint32_t number;
   };
+  plans.streams.push_back({0, false});
+  plans.way.assign(output.size(), Way::Build);
+  plans.ref.assign(output.size(), 0);
   std::vector<Frame> stack{{&output, 0, 0}};
-  plans.emplace_back();
-  std::vector<std::optional<uint32_t>> found;
-  std::vector<uint32_t> numbers;
   while (!stack.empty()) {
     Frame& f = stack.back();
     const TokenStream& stream = *f.stream;
+    uint32_t first = plans.streams[f.number].first;
     if (f.next < stream.size()) {
-      const TokenTree& tree = stream[f.next++];
-      if (tree.group() && !input.find(tree)) {
-        auto number = static_cast<uint32_t>(plans.size());
-        plans.emplace_back();
-        stack.push_back({&tree.group()->stream(), 0, number});  // invalidates f
+      size_t i = f.next++;
+      const TokenTree& tree = stream[i];
+      if (auto found = input.find(tree)) {
+        plans.way[first + i] = Way::Input;
+        plans.ref[first + i] = *found;
+      } else if (auto* g = tree.group()) {
+        auto number = static_cast<uint32_t>(plans.streams.size());
+        auto slots = static_cast<uint32_t>(plans.way.size());
+        plans.streams.push_back({slots, false});
+        plans.way.resize(slots + g->stream().size(), Way::Build);
+        plans.ref.resize(slots + g->stream().size(), 0);
+        plans.ref[first + i] = number;
+        stack.push_back({&g->stream(), 0, number});  // invalidates f
       }
       continue;
     }
     // Every inner stream is decided: now this one, right to left, as a joint punctuation
     // character goes as text only when the tree after it does.
-    uint32_t number = f.number;
     size_t n = stream.size();
-    found.assign(n, std::nullopt);
-    numbers.assign(n, 0);
-    uint32_t next_number = number + 1;
-    for (size_t i = 0; i < n; ++i) {
-      found[i] = input.find(stream[i]);
-      if (stream[i].group() && !found[i]) {
-        numbers[i] = next_number;
-        next_number = plans[next_number].end;
-      }
-    }
-    StreamPlan& plan = plans[number];
-    plan.end = next_number;
-    plan.way.assign(n, Way::Build);
-    plan.input.assign(n, 0);
+    Way* way = plans.way.data() + first;
+    const uint32_t* ref = plans.ref.data() + first;
     bool all_text = true;
     for (size_t i = n; i-- > 0;) {
-      const TokenTree& tree = stream[i];
-      if (found[i]) {
-        plan.way[i] = Way::Input;
-        plan.input[i] = *found[i];
-      } else {
-        const TokenTree* next =
-            i + 1 < n && plan.way[i + 1] == Way::Text ? &stream[i + 1] : nullptr;
-        bool group_is_text = tree.group() && plans[numbers[i]].text;
-        if (is_text(tree, next, group_is_text)) plan.way[i] = Way::Text;
+      if (way[i] != Way::Input) {
+        const TokenTree& tree = stream[i];
+        const TokenTree* next = i + 1 < n && way[i + 1] == Way::Text ? &stream[i + 1] : nullptr;
+        bool group_is_text = tree.group() && plans.streams[ref[i]].text;
+        if (is_text(tree, next, group_is_text)) way[i] = Way::Text;
       }
-      all_text = all_text && plan.way[i] == Way::Text;
+      all_text = all_text && way[i] == Way::Text;
     }
-    plan.text = all_text;  // read for groups only, with their own span and delimiter
+    plans.streams[f.number].text = all_text;  // read for groups only, with their own spans
     stack.pop_back();
   }
   return plans;
 }
 
-// The source text of trees that travel as text: a space after each token but a joint
+// A byte buffer whose appends check the room inline: the plan is written a few bytes at a
+// time, and a call for each append costs more than the bytes it writes (the plug-in builds
+// the core at -O1, which inlines only what it is told to).
+class Bytes {
+ public:
+  Bytes() : buf_(1024, '\0') {}
+  [[gnu::always_inline]] void put(char c) {
+    if (len_ == buf_.size()) grow(1);
+    buf_[len_++] = c;
+  }
+  [[gnu::always_inline]] void put(std::string_view s) {
+    if (buf_.size() - len_ < s.size()) grow(s.size());
+    std::memcpy(buf_.data() + len_, s.data(), s.size());
+    len_ += s.size();
+  }
+  [[gnu::always_inline]] void put_u32(uint32_t v) {
+    if (buf_.size() - len_ < 4) grow(4);
+    for (int k = 0; k < 4; ++k) buf_[len_++] = static_cast<char>(v >> (8 * k));
+  }
+  [[gnu::always_inline]] void put_text(std::string_view s) {
+    put_u32(static_cast<uint32_t>(s.size()));
+    put(s);
+  }
+  size_t size() const { return len_; }
+  char& operator[](size_t at) { return buf_[at]; }
+  std::string_view view() const { return std::string_view(buf_).substr(0, len_); }
+  void clear() { len_ = 0; }
+  std::string take() && {
+    buf_.resize(len_);
+    return std::move(buf_);
+  }
+
+ private:
+  void grow(size_t n) { buf_.resize(std::max(2 * buf_.size(), len_ + n)); }
+  std::string buf_;
+  size_t len_ = 0;
+};
+
+// A built token as the wire format writes it (encode_leaf).
+[[gnu::always_inline]] inline void put_leaf(const TokenTree& t, Bytes& out) {
+  if (auto* i = t.ident()) {
+    out.put(static_cast<char>(i->is_raw() ? kRawIdent : kIdent));
+    out.put_u32(i->span().id);
+    out.put_text(i->name());
+  } else if (auto* p = t.punct()) {
+    out.put(static_cast<char>(kPunct));
+    out.put_u32(p->span().id);
+    out.put(p->ch());
+    out.put(static_cast<char>(p->is_joint() ? 1 : 0));
+  } else if (auto* l = t.literal()) {
+    out.put(static_cast<char>(kLiteral));
+    out.put_u32(l->span().id);
+    out.put_text(l->text());
+  }
+}
+
+// The source text of a token that travels as text: a space after it but after a joint
 // punctuation character, which the next character joins.
-void append_text(const TokenTree& root, std::string& out) {
+[[gnu::always_inline]] inline void append_leaf_text(const TokenTree& t, Bytes& out) {
+  if (auto* p = t.punct()) {
+    out.put(p->ch());
+    if (!p->is_joint()) out.put(' ');
+  } else if (auto* i = t.ident()) {
+    if (i->is_raw()) out.put("r#");
+    out.put(i->name());
+    out.put(' ');
+  } else {
+    out.put(t.literal()->text());
+    out.put(' ');
+  }
+}
+
+// The source text of a tree that travels as text, as append_leaf_text writes its tokens.
+void append_text(const TokenTree& root, Bytes& out) {
   struct Frame {
     const TokenStream* stream;
     size_t next;
@@ -157,26 +227,18 @@ void append_text(const TokenTree& root, std::string& out) {
   std::vector<Frame> stack;
   auto leaf_or_open = [&](const TokenTree& t) {
     if (auto* g = t.group()) {
-      out += delimiter_open(g->delimiter());
+      out.put(delimiter_open(g->delimiter()));
       stack.push_back({&g->stream(), 0, delimiter_close(g->delimiter())});
-    } else if (auto* p = t.punct()) {
-      out += p->ch();
-      if (!p->is_joint()) out += ' ';
-    } else if (auto* i = t.ident()) {
-      if (i->is_raw()) out += "r#";
-      out += i->name();
-      out += ' ';
     } else {
-      out += t.literal()->text();
-      out += ' ';
+      append_leaf_text(t, out);
     }
   };
   leaf_or_open(root);
   while (!stack.empty()) {
     Frame& f = stack.back();
     if (f.next == f.stream->size()) {
-      out += f.close;
-      out += ' ';
+      out.put(f.close);
+      out.put(' ');
       stack.pop_back();
       continue;
     }
@@ -184,63 +246,116 @@ void append_text(const TokenTree& root, std::string& out) {
   }
 }
 
+// A literal that the host makes without a call into the compiler, from its value: a string
+// of printable ASCII without `"` and `\`, or a decimal integer without suffix and leading
+// zero that fits 64 bits.
+bool host_makes(const Literal& l) {
+  std::string_view t = l.text();
+  if (t.size() >= 2 && t.front() == '"' && t.back() == '"') {
+    for (char c : t.substr(1, t.size() - 2)) {
+      if (c < 0x20 || c > 0x7e || c == '"' || c == '\\') return false;
+    }
+    return true;
+  }
+  if (t.empty() || t.size() > 19 || (t[0] == '0' && t.size() > 1)) return false;
+  return t.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+// Takes the weight of building `tree` from `budget`; false when that is more than the
+// budget or a token of it is made only from text. Recursion is bounded: every group
+// weighs at least 1.
+bool fits_built(const TokenTree& tree, size_t& budget) {
+  if (budget == 0) return false;
+  --budget;
+  if (auto* g = tree.group()) {
+    if (g->delimiter() == Delimiter::None) return false;
+    if (g->stream().empty()) return true;
+    if (budget < kBuiltGroupWeight) return false;
+    budget -= kBuiltGroupWeight;
+    for (const TokenTree& t : g->stream()) {
+      if (!fits_built(t, budget)) return false;
+    }
+    return true;
+  }
+  if (auto* i = tree.ident()) {
+    for (char c : i->name()) {
+      if (static_cast<unsigned char>(c) >= 0x80) return false;
+    }
+    return true;
+  }
+  if (auto* l = tree.literal()) return host_makes(*l);
+  return tree.punct()->ch() != '\'';
+}
+
 }  // namespace
 
-std::string encode_plan(const TokenStream& output, const InputIndex& input) {
-  std::vector<StreamPlan> plans = plan_streams(output, input);
-  std::string out;
-  put_u8(out, kOk);
+std::string encode_plan(const TokenStream& output, const InputIndex& input, size_t built_run) {
+  Plans plans = plan_streams(output, input);
+  Bytes out;
+  out.put(static_cast<char>(kOk));
   constexpr size_t kUnused = static_cast<size_t>(-1);
   std::vector<size_t> last_use(input.size(), kUnused);  // offset of the tag
   struct Frame {
     const TokenStream* stream;
-    const StreamPlan* plan;
+    const Way* way;
+    const uint32_t* ref;
     size_t next;
-    uint32_t next_number;  // of the next inner stream
+    size_t built_until;  // the end of a short run being built
   };
-  std::vector<Frame> stack{{&output, &plans[0], 0, 1}};
-  std::string text;
+  auto frame = [&](const TokenStream& stream, uint32_t number) {
+    uint32_t first = plans.streams[number].first;
+    return Frame{&stream, plans.way.data() + first, plans.ref.data() + first, 0, 0};
+  };
+  std::vector<Frame> stack{frame(output, 0)};
+  Bytes text;
   while (!stack.empty()) {
     Frame& f = stack.back();
-    if (f.next == f.stream->size()) {
-      put_u8(out, kEnd);
+    size_t n = f.stream->size();
+    if (f.next == n) {
+      out.put(static_cast<char>(kEnd));
       stack.pop_back();
       continue;
     }
     size_t i = f.next++;
     const TokenTree& tree = (*f.stream)[i];
-    Way way = f.plan->way[i];
+    Way way = f.way[i];
     if (way == Way::Input) {
-      last_use[f.plan->input[i]] = out.size();
-      put_u8(out, kInput);
-      put_u32(out, f.plan->input[i]);
+      last_use[f.ref[i]] = out.size();
+      out.put(static_cast<char>(kInput));
+      out.put_u32(f.ref[i]);
       continue;
     }
-    uint32_t number = 0;
-    if (tree.group()) {
-      number = f.next_number;
-      f.next_number = plans[number].end;
+    if (way == Way::Text && i >= f.built_until && (i == 0 || f.way[i - 1] != Way::Text)) {
+      // A run starts: built when it is short.
+      size_t end = i;
+      size_t budget = built_run;
+      while (end < n && f.way[end] == Way::Text && fits_built((*f.stream)[end], budget)) ++end;
+      if (end == n || f.way[end] != Way::Text) f.built_until = end;
     }
-    if (way == Way::Text) {
-      append_text(tree, text);
-      if (f.next == f.stream->size() || f.plan->way[f.next] != Way::Text) {
-        put_u8(out, kText);
-        put_text(out, text);
+    if (way == Way::Text && i >= f.built_until) {
+      if (tree.group()) {
+        append_text(tree, text);
+      } else {
+        append_leaf_text(tree, text);
+      }
+      if (f.next == n || f.way[f.next] != Way::Text) {
+        out.put(static_cast<char>(kText));
+        out.put_text(text.view());
         text.clear();
       }
     } else if (auto* g = tree.group()) {
-      put_u8(out, kGroup);
-      put_u8(out, static_cast<uint8_t>(g->delimiter()));
-      put_u32(out, g->span().id);
-      stack.push_back({&g->stream(), &plans[number], 0, number + 1});  // invalidates f
+      out.put(static_cast<char>(kGroup));
+      out.put(static_cast<char>(g->delimiter()));
+      out.put_u32(g->span().id);
+      stack.push_back(frame(g->stream(), f.ref[i]));  // invalidates f
     } else {
-      encode_leaf(tree, out);
+      put_leaf(tree, out);
     }
   }
   for (size_t at : last_use) {
     if (at != kUnused) out[at] = static_cast<char>(kInputLast);
   }
-  return out;
+  return std::move(out).take();
 }
 
 // ---- decoding (tests and fuzzing) --------------------------------------------------------

@@ -21,6 +21,15 @@
 // punctuation it joins (or a lifetime's `'` by its name), and nothing that the compiler's
 // lexer would read otherwise (comment openers, `##`, negative or C-string literals,
 // carriage returns). Everything else at the call site is built token by token.
+//
+// A short run of such trees is built token by token too, as call-site tokens (span 0), when
+// the host makes each of them without a call into the compiler: lexing a text costs the
+// host a call and a source file of its own, and the run's trees a call more to join the
+// trees before them, which is more than building a few tokens. A run is short when it
+// weighs at most `built_run`: a token weighs 1, a group 1 and `kBuiltGroupWeight` more when
+// it has trees (they take a call to join) besides what they weigh. Runs with a lifetime, a
+// non-ASCII identifier or another literal than a string of printable ASCII without `"` and
+// `\` or a decimal integer without suffix and leading zero stay text.
 
 #include <cstdint>
 #include <optional>
@@ -47,16 +56,29 @@ class InputIndex {
 
   // The number of the input tree that `tree` is unchanged: same token at the same spans,
   // for a group the very trees of the input group (shared, not merely equal).
-  std::optional<uint32_t> find(const TokenTree& tree) const;
+  // Inline: it answers at once for the many trees at no span of the input.
+  [[gnu::always_inline]] std::optional<uint32_t> find(const TokenTree& tree) const {
+    uint32_t id = tree.span().id;
+    if (id == 0 || id >= by_span_.size() || by_span_[id] == 0) return std::nullopt;
+    return same_as(tree, by_span_[id] - 1);
+  }
 
  private:
+  std::optional<uint32_t> same_as(const TokenTree& tree, uint32_t number) const;
   void add(const TokenStream& stream);
   void index(const TokenTree& tree);
   std::vector<const TokenTree*> trees_;
   std::vector<uint32_t> by_span_;  // span id -> tree number + 1 (0: none)
 };
 
-std::string encode_plan(const TokenStream& output, const InputIndex& input);
+// The weight of a short run and of a group's trees in it (see above), as measured with the
+// compiler's own bridge: building a run of fewer tokens than that costs the compiler less
+// than lexing it.
+constexpr size_t kBuiltRun = 4;
+constexpr size_t kBuiltGroupWeight = 4;
+
+std::string encode_plan(const TokenStream& output, const InputIndex& input,
+                        size_t built_run = kBuiltRun);
 
 // What a host builds from a plan, its text lexed by our lexer (for tests and fuzzing: the
 // plan must give back the output it was made from).

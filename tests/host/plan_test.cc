@@ -116,7 +116,7 @@ TEST(Plan, CallSiteRunsGoAsTextInputTreesByNumberOtherTokensOneByOne) {
   output.push(Group(Delimiter::Brace, members));
   output.push(Ident::make("__speed_info", name.span()));
 
-  std::string plan = encode_plan(output, index);
+  std::string plan = encode_plan(output, index, /*built_run=*/0);
   EXPECT_EQ(describe(plan),
             "text(\"impl Health for \") last(1) group(brace 0) {text(\"fn hp () -> i32 \") last(8) "
             "text(\"const X : & 'static str = \"x\" ; \") } ident(2 __speed_info)");
@@ -166,9 +166,53 @@ TEST(Plan, WhatTextWouldGiveBackOtherwiseIsBuilt) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    std::string plan = encode_plan(c.output, index);
+    std::string plan = encode_plan(c.output, index, /*built_run=*/0);
     EXPECT_EQ(describe(plan), c.plan);
     if (c.decodes) expect_gives_back(plan, index, c.output);
+  }
+}
+
+// Runs of call-site tokens that the host makes without the compiler go token by token up to
+// the run weight (kBuiltRun 4, a group with trees 4 more); longer runs, and runs with a token
+// that only text makes, stay text as a whole.
+TEST(Plan, ShortCallSiteRunsAreBuiltTokenByToken) {
+  static_assert(kBuiltRun == 4 && kBuiltGroupWeight == 4, "the cases below weigh runs so");
+  MacroInput in = method_input();
+  InputIndex index(in);
+  const TokenTree& name = in.item[1];
+  auto between = [&](std::string_view text) {
+    TokenStream out{name};
+    out.extend(lexed(text));
+    out.push(name);
+    return out;
+  };
+  struct Case {
+    const char* name;
+    TokenStream output;
+    const char* plan;
+  } cases[] = {
+      {"four tokens", between("= 0 ; x"),
+       "input(1) punct(0 =) literal(0 0) punct(0 ;) ident(0 x) last(1)"},
+      {"five tokens", between("= 0 ; x y"), "input(1) text(\"= 0 ; x y \") last(1)"},
+      {"joint punctuation keeps its spacing", between("x :: y"),
+       "input(1) ident(0 x) punct(0 : joint) punct(0 :) ident(0 y) last(1)"},
+      {"empty group", between("fn f ()"),
+       "input(1) ident(0 fn) ident(0 f) group(paren 0) { } last(1)"},
+      {"group with trees", between("(x)"), "input(1) text(\"(x ) \") last(1)"},
+      {"string", between("\"ok\""), "input(1) literal(0 \"ok\") last(1)"},
+      {"escaped string", between("\"a\\n\""), "input(1) text(\"\"a\\n\" \") last(1)"},
+      {"suffixed integer", between("1u8"), "input(1) text(\"1u8 \") last(1)"},
+      {"leading zero", between("01"), "input(1) text(\"01 \") last(1)"},
+      {"lifetime", between("& 'a"), "input(1) text(\"& 'a \") last(1)"},
+      {"raw identifier", between("r#type"), "input(1) raw(0 type) last(1)"},
+      {"non-ASCII identifier", between("é"), "input(1) text(\"é \") last(1)"},
+      {"whole output", lexed("x y"), "ident(0 x) ident(0 y)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string plan = encode_plan(c.output, index);
+    EXPECT_EQ(describe(plan), c.plan);
+    expect_gives_back(plan, index, c.output);
   }
 }
 
@@ -184,7 +228,7 @@ TEST(Plan, AnInputTreeIsReusedOnlyUnchanged) {
       in.item[6], in.item[6],
       Group(Delimiter::Brace, edited, body.span_open(), body.span_close(), body.span()),
       Ident::make("speed_", in.item[1].span())};
-  std::string plan = encode_plan(output, index);
+  std::string plan = encode_plan(output, index, /*built_run=*/0);
   EXPECT_EQ(describe(plan),
             "input(8) last(8) group(brace 13) {last(9) last(10) last(11) text(\"; \") } "
             "ident(2 speed_)");

@@ -9,15 +9,18 @@
 // the `n`-th span handed over (a group hands over three). The input carries no ids: the core
 // numbers the spans in the order they come, which is their order in the table.
 //
-// Each token that the plug-in builds or asks about is a call into the compiler, so the
-// answer comes as a plan of few pieces: runs of call-site tokens as source text, each made
-// into tokens by one `TokenStream::from_str`; trees that pass through from the input, which
-// are the input's own trees again; and the few other tokens, built one by one. Only the
-// stable `proc_macro` API is used, so that any host of procedural macros runs it.
+// Tokens are made on this side of the bridge, but every stream that the plug-in makes or
+// reads is a call into the compiler, so the answer comes as a plan of few pieces: runs of
+// call-site tokens as source text, each made into tokens by one `TokenStream::from_str`;
+// trees that pass through from the input, which are the input's own trees again; and the
+// other tokens, built one by one (short call-site runs among them, which cost less built
+// than lexed). Only the stable `proc_macro` API is used, so that any host of procedural
+// macros runs it.
 
 extern crate proc_macro;
 
 use proc_macro::{Delimiter, Group, Ident, Literal, Punct, Spacing, Span, TokenStream, TokenTree};
+use std::str::FromStr;
 
 mod ffi {
     extern "C" {
@@ -127,16 +130,7 @@ fn expand(macro_index: u8, meta: TokenStream, input: TokenStream) -> TokenStream
         // SAFETY: `out` points to `out_len` bytes owned by the core until quorvel_free,
         // and the slice does not outlive this block.
         let answer = unsafe { std::slice::from_raw_parts(out, out_len) };
-        let call_site = Span::call_site();
-        let mut decoder = Decoder {
-            buf: answer,
-            pos: 0,
-            spans: &enc.spans,
-            trees: &mut enc.trees,
-            kept: &enc.kept,
-            call_site,
-        };
-        decoder.output()
+        Decoder::new(answer, &enc.spans, &mut enc.trees, &enc.kept).output()
     };
     unsafe { ffi::quorvel_free(out, out_len) };
     match result {
@@ -147,7 +141,8 @@ fn expand(macro_index: u8, meta: TokenStream, input: TokenStream) -> TokenStream
 
 /// The input in the wire format. Every tree is kept, numbered as the plan refers to input
 /// trees (in the order handed over, a group before its trees), so that what the output
-/// passes through is the input's own tree again.
+/// passes through is the input's own tree again. Spans are not written: the core numbers
+/// them in the order they come (the macro byte says so), which is their order in `spans`.
 struct Encoder {
     buf: Vec<u8>,
     spans: Vec<Span>,
@@ -164,12 +159,6 @@ impl Encoder {
         Encoder { buf, spans: Vec::new(), trees: Vec::new(), kept: Vec::new() }
     }
 
-    // Spans are not written: the core numbers them in the order they come (the macro byte
-    // says so), which is their order in `spans`.
-    fn span(&mut self, span: Span) {
-        self.spans.push(span);
-    }
-
     #[cfg(feature = "hygiene-check")]
     fn u32(&mut self, v: u32) {
         self.buf.extend_from_slice(&v.to_le_bytes());
@@ -184,13 +173,13 @@ impl Encoder {
     // The text of a token with its length, formatted right into the buffer (no string of
     // its own per token). Returns where the text starts.
     fn displayed(&mut self, token: &dyn std::fmt::Display) -> usize {
-        let at = self.buf.len();
-        self.buf.extend_from_slice(&[0; 4]);
+        let at = self.buf.len() + 4;
+        append(&mut self.buf, &[0; 4]);
         // Writing into a vector cannot fail.
         let _ = std::fmt::Write::write_fmt(&mut Bytes(&mut self.buf), format_args!("{token}"));
-        let len = (self.buf.len() - at - 4) as u32;
-        self.buf[at..at + 4].copy_from_slice(&len.to_le_bytes());
-        at + 4
+        let buf = self.buf.as_mut_slice();
+        put_le32(buf, at - 4, (buf.len() - at) as u32);
+        at
     }
 
     // Iterative, so that deeply nested groups cannot overflow the stack.
@@ -206,25 +195,24 @@ impl Encoder {
                 TokenTree::Ident(ident) => {
                     let tag = self.buf.len();
                     self.buf.push(IDENT);
-                    self.span(ident.span());
+                    self.spans.push(ident.span());
                     let at = self.displayed(ident);
                     // A raw identifier travels with its own tag, without `r#`.
-                    if self.buf[at..].starts_with(b"r#") {
-                        self.buf[tag] = RAW_IDENT;
+                    let buf = self.buf.as_mut_slice();
+                    if buf.len() >= at + 2 && buf[at] == b'r' && buf[at + 1] == b'#' {
+                        buf[tag] = RAW_IDENT;
+                        put_le32(buf, at - 4, (buf.len() - at - 2) as u32);
                         self.buf.drain(at..at + 2);
-                        let len = (self.buf.len() - at) as u32;
-                        self.buf[at - 4..at].copy_from_slice(&len.to_le_bytes());
                     }
                 }
                 TokenTree::Punct(punct) => {
-                    self.buf.push(PUNCT);
-                    self.span(punct.span());
-                    self.buf.push(punct.as_char() as u8);
-                    self.buf.push(matches!(punct.spacing(), Spacing::Joint) as u8);
+                    self.spans.push(punct.span());
+                    let joint = matches!(punct.spacing(), Spacing::Joint) as u8;
+                    append(&mut self.buf, &[PUNCT, punct.as_char() as u8, joint]);
                 }
                 TokenTree::Literal(literal) => {
                     self.buf.push(LITERAL);
-                    self.span(literal.span());
+                    self.spans.push(literal.span());
                     let at = self.displayed(literal);
                     if self.buf[at..].contains(&b'\r') {
                         let text = String::from_utf8_lossy(&self.buf[at..]).into_owned();
@@ -232,16 +220,16 @@ impl Encoder {
                     }
                 }
                 TokenTree::Group(group) => {
-                    self.buf.push(GROUP);
-                    self.buf.push(match group.delimiter() {
+                    let delimiter = match group.delimiter() {
                         Delimiter::Parenthesis => 0,
                         Delimiter::Brace => 1,
                         Delimiter::Bracket => 2,
                         Delimiter::None => 3,
-                    });
-                    self.span(group.span_open());
-                    self.span(group.span_close());
-                    self.span(group.span());
+                    };
+                    append(&mut self.buf, &[GROUP, delimiter]);
+                    self.spans.push(group.span_open());
+                    self.spans.push(group.span_close());
+                    self.spans.push(group.span());
                     stack.push(group.stream().into_iter());
                 }
             }
@@ -250,18 +238,45 @@ impl Encoder {
     }
 }
 
+/// Appends `bytes` to `buf`. `Vec::extend_from_slice` is generic, so it runs unoptimized in
+/// the dev profile, at several times the cost of this.
+fn append(buf: &mut Vec<u8>, bytes: &[u8]) {
+    let len = buf.len();
+    let n = bytes.len();
+    buf.reserve(n);
+    // SAFETY: `reserve` made room for `n` more bytes after the first `len`, and `bytes`, a
+    // shared borrow, cannot overlap the vector's spare capacity.
+    unsafe {
+        std::ptr::copy_nonoverlapping(bytes.as_ptr(), buf.as_mut_ptr().add(len), n);
+        buf.set_len(len + n);
+    }
+}
+
+/// Writes `v` little-endian at `at`; the caller has checked that the bytes are there.
+#[inline(always)]
+fn put_le32(buf: &mut [u8], at: usize, v: u32) {
+    buf[at] = v as u8;
+    buf[at + 1] = (v >> 8) as u8;
+    buf[at + 2] = (v >> 16) as u8;
+    buf[at + 3] = (v >> 24) as u8;
+}
+
 /// `fmt::Write` into a byte buffer.
 struct Bytes<'a>(&'a mut Vec<u8>);
 
 impl std::fmt::Write for Bytes<'_> {
     fn write_str(&mut self, s: &str) -> std::fmt::Result {
-        self.0.extend_from_slice(s.as_bytes());
+        append(self.0, s.as_bytes());
         Ok(())
     }
 }
 
 /// Builds the output from the core's plan: text at the call site with one
 /// `TokenStream::from_str` per run, input trees reused, other tokens one by one.
+///
+/// Users build procedural macros in the dev profile, where every generic function that the
+/// plug-in instantiates runs unoptimized: so the decoder reads bytes by plain indexing,
+/// checks the length of a piece once, and calls no closures and no `?` per byte.
 struct Decoder<'a> {
     buf: &'a [u8],
     pos: usize,
@@ -269,184 +284,312 @@ struct Decoder<'a> {
     trees: &'a mut [Option<TokenTree>],
     kept: &'a [(String, Literal)],
     call_site: Span,
+    mixed_site: Span,
 }
 
-/// A stream being built: the streams made so far and the trees since the last of them.
+/// A stream being built: the streams made so far, and its trees since the last of them,
+/// which are the decoder's trees from `start` on.
 struct Frame {
     delimiter: Delimiter,
     span: Span,
     streams: Vec<TokenStream>,
-    trees: Vec<TokenTree>,
+    start: usize,
 }
 
 impl Frame {
-    fn new(delimiter: Delimiter, span: Span) -> Frame {
-        Frame { delimiter, span, streams: Vec::new(), trees: Vec::new() }
+    fn new(delimiter: Delimiter, span: Span, start: usize) -> Frame {
+        Frame { delimiter, span, streams: Vec::new(), start }
     }
 
-    fn push_stream(&mut self, stream: TokenStream) {
-        if !self.trees.is_empty() {
-            self.streams.push(std::mem::take(&mut self.trees).into_iter().collect());
+    // The trees before a stream join the stream before them, in the same call that makes
+    // them a stream: each call into the compiler costs more than the trees it carries.
+    fn push_stream(&mut self, trees: &mut Vec<TokenTree>, stream: TokenStream) {
+        if trees.len() > self.start {
+            let pending = trees.drain(self.start..);
+            match self.streams.last_mut() {
+                Some(last) => last.extend(pending),
+                None => {
+                    let made: TokenStream = pending.collect();
+                    self.streams.push(made);
+                }
+            }
         }
         self.streams.push(stream);
     }
 
-    fn finish(mut self) -> TokenStream {
+    // One call into the compiler for the whole stream: the trees alone, or the streams
+    // appended to the first of them.
+    fn finish(mut self, trees: &mut Vec<TokenTree>) -> TokenStream {
         if self.streams.is_empty() {
-            return self.trees.into_iter().collect();
+            return trees.drain(self.start..).collect();
         }
-        if !self.trees.is_empty() {
-            self.streams.push(std::mem::take(&mut self.trees).into_iter().collect());
+        if trees.len() > self.start {
+            let pending = trees.drain(self.start..);
+            let last = self.streams.len() - 1;
+            self.streams[last].extend(pending);
         }
-        if self.streams.len() == 1 {
-            return self.streams.pop().expect("one stream");
+        let mut streams = self.streams.into_iter();
+        let mut first = match streams.next() {
+            Some(first) => first,
+            None => TokenStream::new(),
+        };
+        if streams.len() > 0 {
+            first.extend(streams);
         }
-        self.streams.into_iter().collect()
+        first
     }
 }
 
+/// The little-endian u32 at `at`; the caller has checked that the bytes are there.
+#[inline(always)]
+fn le32(buf: &[u8], at: usize) -> u32 {
+    buf[at] as u32
+        | (buf[at + 1] as u32) << 8
+        | (buf[at + 2] as u32) << 16
+        | (buf[at + 3] as u32) << 24
+}
+
 impl<'a> Decoder<'a> {
+    fn new(
+        buf: &'a [u8],
+        spans: &'a [Span],
+        trees: &'a mut [Option<TokenTree>],
+        kept: &'a [(String, Literal)],
+    ) -> Decoder<'a> {
+        let call_site = Span::call_site();
+        let mixed_site = Span::mixed_site();
+        Decoder { buf, pos: 0, spans, trees, kept, call_site, mixed_site }
+    }
+
     fn output(&mut self) -> Result<TokenStream, String> {
-        match self.u8()? {
+        if self.buf.is_empty() {
+            return Err(self.malformed_at(0, "buffer ends early"));
+        }
+        self.pos = 1;
+        match self.buf[0] {
             STATUS_OK => {
                 let tokens = self.stream()?;
                 if self.pos != self.buf.len() {
-                    return Err(self.malformed("unexpected bytes after the end"));
+                    return Err(self.malformed_at(self.pos, "unexpected bytes after the end"));
                 }
                 Ok(tokens)
             }
             // The core's own message, verbatim: it is what the user sees.
-            STATUS_PANIC => Err(self.text()?.to_owned()),
-            other => Err(self.malformed(&format!("status {other} is unknown"))),
-        }
-    }
-
-    fn malformed(&self, what: &str) -> String {
-        format!("malformed macro output: {what} at byte {}", self.pos)
-    }
-
-    // The readers are written to cost little in the dev profile, in which users build
-    // procedural macros: one match each, no closures.
-    fn u8(&mut self) -> Result<u8, String> {
-        match self.buf.get(self.pos) {
-            Some(&b) => {
-                self.pos += 1;
-                Ok(b)
+            STATUS_PANIC => {
+                let (at, len) = self.text_at(1)?;
+                match std::str::from_utf8(&self.buf[at..at + len]) {
+                    Ok(message) => Err(message.to_owned()),
+                    Err(_) => Err(self.malformed_at(at, "text is not UTF-8")),
+                }
             }
-            None => Err(self.malformed("buffer ends early")),
+            other => Err(self.malformed_at(1, &format!("status {other} is unknown"))),
         }
     }
 
-    fn u32(&mut self) -> Result<u32, String> {
-        match self.buf.get(self.pos..self.pos + 4) {
-            Some(&[a, b, c, d]) => {
-                self.pos += 4;
-                Ok(u32::from_le_bytes([a, b, c, d]))
-            }
-            _ => Err(self.malformed("buffer ends early")),
+    fn malformed_at(&self, pos: usize, what: &str) -> String {
+        format!("malformed macro output: {what} at byte {pos}")
+    }
+
+    /// Where the text whose length is at `pos` starts, and its length, once both are
+    /// checked to lie within the buffer.
+    fn text_at(&self, pos: usize) -> Result<(usize, usize), String> {
+        if self.buf.len() - pos < 4 {
+            return Err(self.malformed_at(self.buf.len(), "buffer ends early"));
         }
+        let len = le32(self.buf, pos) as usize;
+        let at = pos + 4;
+        if self.buf.len() - at < len {
+            return Err(self.malformed_at(at, "text runs past the end"));
+        }
+        Ok((at, len))
     }
 
-    fn text(&mut self) -> Result<&'a str, String> {
-        let len = self.u32()? as usize;
-        let bytes = self
-            .buf
-            .get(self.pos..self.pos.saturating_add(len))
-            .ok_or_else(|| self.malformed("text runs past the end"))?;
-        self.pos += len;
-        std::str::from_utf8(bytes).map_err(|_| self.malformed("text is not UTF-8"))
-    }
-
-    fn span(&mut self) -> Result<Span, String> {
-        let id = self.u32()?;
-        Ok(resolve_span(id, self.spans, self.call_site))
-    }
-
-    fn input_tree(&mut self, last: bool) -> Result<TokenTree, String> {
-        let number = self.u32()? as usize;
-        let slot = self.trees.get_mut(number);
-        let tree = match slot {
-            Some(slot) if last => slot.take(),
-            Some(slot) => slot.clone(),
-            None => None,
+    fn span(&self, id: u32) -> Span {
+        let at = match (id & !MIXED_SITE) as usize {
+            0 => self.call_site,
+            n if n <= self.spans.len() => self.spans[n - 1],
+            _ => self.call_site,
         };
-        tree.ok_or_else(|| self.malformed(&format!("input tree {number} is not there")))
+        if id & MIXED_SITE == 0 {
+            at
+        } else if id == MIXED_SITE {
+            self.mixed_site
+        } else {
+            self.mixed_site.located_at(at)
+        }
     }
 
-    // Iterative, like the encoder.
+    fn literal(&self, text: &str, at: usize) -> Result<Literal, String> {
+        if let Some(literal) = host_literal(text) {
+            return Ok(literal);
+        }
+        if let Ok(literal) = Literal::from_str(text) {
+            return Ok(literal);
+        }
+        for (kept, literal) in self.kept {
+            if kept == text {
+                return Ok(literal.clone());
+            }
+        }
+        Err(self.malformed_at(at, &format!("`{}` is not a literal", shown(text))))
+    }
+
+    // Iterative, like the encoder: the open groups are frames on a heap stack, and the trees
+    // of all open frames share one buffer, the innermost last.
     fn stream(&mut self) -> Result<TokenStream, String> {
-        let mut stack = vec![Frame::new(Delimiter::None, self.call_site)];
+        let buf = self.buf;
+        let len = buf.len();
+        let mut pos = self.pos;
+        let mut trees: Vec<TokenTree> = Vec::with_capacity(64);
+        let mut parents: Vec<Frame> = Vec::new();
+        let mut frame = Frame::new(Delimiter::None, self.call_site, 0);
         loop {
-            let tree: TokenTree = match self.u8()? {
+            if pos >= len {
+                return Err(self.malformed_at(pos, "buffer ends early"));
+            }
+            let tag = buf[pos];
+            pos += 1;
+            match tag {
                 END => {
-                    let frame = stack.pop().expect("a frame is open");
-                    let span = frame.span;
                     let delimiter = frame.delimiter;
-                    let stream = frame.finish();
-                    match stack.last_mut() {
-                        None => return Ok(stream),
+                    let span = frame.span;
+                    let stream = frame.finish(&mut trees);
+                    match parents.pop() {
+                        None => {
+                            self.pos = pos;
+                            return Ok(stream);
+                        }
                         Some(parent) => {
+                            frame = parent;
                             let mut group = Group::new(delimiter, stream);
                             group.set_span(span);
-                            parent.trees.push(group.into());
-                            continue;
+                            trees.push(TokenTree::Group(group));
                         }
                     }
                 }
-                TEXT => {
-                    let text = self.text()?;
-                    let stream: TokenStream = text
-                        .parse()
-                        .map_err(|_| self.malformed(&format!("`{text}` does not lex")))?;
-                    stack.last_mut().expect("a frame is open").push_stream(stream);
-                    continue;
-                }
-                INPUT => self.input_tree(false)?,
-                INPUT_LAST => self.input_tree(true)?,
-                tag @ (IDENT | RAW_IDENT) => {
-                    let span = self.span()?;
-                    let name = self.text()?;
-                    if tag == RAW_IDENT {
-                        Ident::new_raw(name, span).into()
-                    } else {
-                        Ident::new(name, span).into()
+                INPUT | INPUT_LAST => {
+                    if len - pos < 4 {
+                        return Err(self.malformed_at(len, "buffer ends early"));
                     }
+                    let number = le32(buf, pos) as usize;
+                    let tree = if number >= self.trees.len() {
+                        None
+                    } else if tag == INPUT_LAST {
+                        self.trees[number].take()
+                    } else {
+                        self.trees[number].clone()
+                    };
+                    match tree {
+                        Some(tree) => trees.push(tree),
+                        None => {
+                            let what = format!("input tree {number} is not there");
+                            return Err(self.malformed_at(pos, &what));
+                        }
+                    }
+                    pos += 4;
                 }
                 PUNCT => {
-                    let span = self.span()?;
-                    let ch = self.u8()? as char;
-                    let spacing = if self.u8()? == 1 { Spacing::Joint } else { Spacing::Alone };
-                    let mut punct = Punct::new(ch, spacing);
+                    if len - pos < 6 {
+                        return Err(self.malformed_at(len, "buffer ends early"));
+                    }
+                    let span = self.span(le32(buf, pos));
+                    let spacing = if buf[pos + 5] == 1 { Spacing::Joint } else { Spacing::Alone };
+                    let mut punct = Punct::new(buf[pos + 4] as char, spacing);
                     punct.set_span(span);
-                    punct.into()
-                }
-                LITERAL => {
-                    let span = self.span()?;
-                    let text = self.text()?;
-                    let kept = || self.kept.iter().find(|(t, _)| t == text).map(|(_, l)| l.clone());
-                    let mut literal: Literal = text.parse().ok().or_else(kept).ok_or_else(|| {
-                        self.malformed(&format!("`{}` is not a literal", shown(text)))
-                    })?;
-                    literal.set_span(span);
-                    literal.into()
+                    trees.push(TokenTree::Punct(punct));
+                    pos += 6;
                 }
                 GROUP => {
-                    let delimiter = match self.u8()? {
+                    if len - pos < 5 {
+                        return Err(self.malformed_at(len, "buffer ends early"));
+                    }
+                    let delimiter = match buf[pos] {
                         0 => Delimiter::Parenthesis,
                         1 => Delimiter::Brace,
                         2 => Delimiter::Bracket,
                         3 => Delimiter::None,
-                        d => return Err(self.malformed(&format!("delimiter {d} is unknown"))),
+                        d => {
+                            return Err(self.malformed_at(pos, &format!("delimiter {d} is unknown")))
+                        }
                     };
-                    let span = self.span()?;
-                    stack.push(Frame::new(delimiter, span));
-                    continue;
+                    let span = self.span(le32(buf, pos + 1));
+                    pos += 5;
+                    let inner = Frame::new(delimiter, span, trees.len());
+                    parents.push(std::mem::replace(&mut frame, inner));
                 }
-                tag => return Err(self.malformed(&format!("tag {tag} is unknown"))),
-            };
-            stack.last_mut().expect("a frame is open").trees.push(tree);
+                TEXT | IDENT | RAW_IDENT | LITERAL => {
+                    let head = if tag == TEXT { 0 } else { 4 };
+                    if len - pos < head + 4 {
+                        return Err(self.malformed_at(len, "buffer ends early"));
+                    }
+                    let n = le32(buf, pos + head) as usize;
+                    let at = pos + head + 4;
+                    if len - at < n {
+                        return Err(self.malformed_at(at, "text runs past the end"));
+                    }
+                    let text = match std::str::from_utf8(&buf[at..at + n]) {
+                        Ok(text) => text,
+                        Err(_) => return Err(self.malformed_at(at, "text is not UTF-8")),
+                    };
+                    if tag == TEXT {
+                        match TokenStream::from_str(text) {
+                            Ok(stream) => frame.push_stream(&mut trees, stream),
+                            Err(_) => {
+                                return Err(self.malformed_at(at, &format!("`{text}` does not lex")))
+                            }
+                        }
+                    } else {
+                        let span = self.span(le32(buf, pos));
+                        let tree = if tag == LITERAL {
+                            let mut literal = self.literal(text, at)?;
+                            literal.set_span(span);
+                            TokenTree::Literal(literal)
+                        } else if tag == RAW_IDENT {
+                            TokenTree::Ident(Ident::new_raw(text, span))
+                        } else {
+                            TokenTree::Ident(Ident::new(text, span))
+                        };
+                        trees.push(tree);
+                    }
+                    pos = at + n;
+                }
+                tag => return Err(self.malformed_at(pos - 1, &format!("tag {tag} is unknown"))),
+            }
         }
     }
+}
+
+/// The literal of `text` made without a call into the compiler, when the constructor gives
+/// the same token back: a string of printable ASCII without quote or backslash, or a
+/// decimal integer without suffix or leading zero.
+fn host_literal(text: &str) -> Option<Literal> {
+    let b = text.as_bytes();
+    let n = b.len();
+    if n >= 2 && b[0] == b'"' && b[n - 1] == b'"' {
+        let mut k = 1;
+        while k + 1 < n {
+            let c = b[k];
+            if c < 0x20 || c > 0x7e || c == b'"' || c == b'\\' {
+                return None;
+            }
+            k += 1;
+        }
+        return Some(Literal::string(&text[1..n - 1]));
+    }
+    if n == 0 || n > 19 || (b[0] == b'0' && n > 1) {
+        return None;
+    }
+    let mut value: u64 = 0;
+    let mut k = 0;
+    while k < n {
+        let c = b[k];
+        if !c.is_ascii_digit() {
+            return None;
+        }
+        value = value * 10 + (c - b'0') as u64;
+        k += 1;
+    }
+    Some(Literal::u64_unsuffixed(value))
 }
 
 // ---- mixed-site spans ------------------------------------------------------------------
@@ -469,20 +612,6 @@ fn shown(text: &str) -> String {
         }
     }
     out
-}
-
-fn resolve_span(id: u32, spans: &[Span], call_site: Span) -> Span {
-    let at = match (id & !MIXED_SITE) as usize {
-        0 => call_site,
-        n => spans.get(n - 1).copied().unwrap_or(call_site),
-    };
-    if id & MIXED_SITE == 0 {
-        at
-    } else if id == MIXED_SITE {
-        Span::mixed_site()
-    } else {
-        Span::mixed_site().located_at(at)
-    }
 }
 
 /// For the compiler tests only: `__mixed_site_check!(x)` is `{ let x = 2; (x, x) }`, decoded
@@ -528,14 +657,6 @@ pub fn __mixed_site_check(input: TokenStream) -> TokenStream {
     ident(&mut a, MIXED_SITE | 1, &name);
     a.buf.extend_from_slice(&[END, END, END]);
 
-    let call_site = Span::call_site();
-    let mut decoder = Decoder {
-        buf: &a.buf,
-        pos: 0,
-        spans: &caller.spans,
-        trees: &mut caller.trees,
-        kept: &[],
-        call_site,
-    };
+    let mut decoder = Decoder::new(&a.buf, &caller.spans, &mut caller.trees, &[]);
     decoder.output().unwrap_or_else(|message| panic!("{}", message))
 }
