@@ -252,6 +252,38 @@ std::string encode_input(uint8_t macro, const TokenStream& args, const TokenStre
   return out;
 }
 
+namespace {
+
+void encode_stream_numbered(const TokenStream& stream, std::string& out) {
+  auto enter = [&](const TokenTree& t) {
+    if (auto* g = t.group()) {
+      put_u8(out, kGroup);
+      put_u8(out, delimiter_code(g->delimiter()));
+    } else if (auto* i = t.ident()) {
+      put_u8(out, i->is_raw() ? kRawIdent : kIdent);
+      put_text(out, i->name());
+    } else if (auto* p = t.punct()) {
+      put_u8(out, kPunct);
+      put_u8(out, static_cast<uint8_t>(p->ch()));
+      put_u8(out, p->is_joint() ? 1 : 0);
+    } else {
+      put_u8(out, kLiteral);
+      put_text(out, t.literal()->text());
+    }
+  };
+  walk_trees(stream, enter, [&](const Group*) { put_u8(out, kEnd); });
+}
+
+}  // namespace
+
+std::string encode_input_numbered(uint8_t macro, const TokenStream& args, const TokenStream& item) {
+  std::string out;
+  put_u8(out, macro | kImplicitSpans);
+  encode_stream_numbered(args, out);
+  encode_stream_numbered(item, out);
+  return out;
+}
+
 std::string encode_ok(const TokenStream& tokens) {
   std::string out;
   put_u8(out, kOk);

@@ -67,6 +67,9 @@ void encode_leaf(const TokenTree& leaf, std::string& out);  // an identifier, pu
 void encode_stream(const TokenStream& stream, std::string& out);
 
 std::string encode_input(uint8_t macro, const TokenStream& args, const TokenStream& item);
+// The input as the compiler plug-in writes it: kImplicitSpans set and no span written, so that
+// the decoder numbers the spans 1, 2, ... in order.
+std::string encode_input_numbered(uint8_t macro, const TokenStream& args, const TokenStream& item);
 std::string encode_ok(const TokenStream& tokens);
 std::string encode_panic(std::string_view message);
 
