@@ -2,7 +2,10 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstddef>
 #include <cstdio>
+#include <cstring>
+#include <new>
 #include <string>
 
 #include "platform/tokens/compare.h"
@@ -12,10 +15,19 @@
 
 namespace quorvel {
 
-const std::shared_ptr<const std::string>& Text::empty() {
-  static const auto* e =
-      new std::shared_ptr<const std::string>(std::make_shared<const std::string>());
-  return *e;
+void Text::make_shared(std::string_view s) {
+  void* memory = ::operator new(offsetof(Shared, data) + s.size());
+  auto* shared = static_cast<Shared*>(memory);
+  new (&shared->refs) std::atomic<uint32_t>(1);
+  shared->size = static_cast<uint32_t>(s.size());
+  std::memcpy(shared->data, s.data(), s.size());
+  rep_.shared = shared;
+  rep_.chars[kInline + 1] = kSharedMark;
+}
+
+void Text::destroy(Shared* shared) {
+  shared->refs.~atomic();
+  ::operator delete(shared);
 }
 
 char delimiter_open(Delimiter d) {
@@ -317,7 +329,16 @@ std::string literal_debug(const Literal& lit) {
 // ---- TokenTree ---------------------------------------------------------------------------
 
 void TokenTree::set_span(Span s) {
-  std::visit([s](auto& t) { t.set_span(s); }, v_);
+  switch (v_.index()) {
+    case 0:
+      return std::get_if<0>(&v_)->set_span(s);
+    case 1:
+      return std::get_if<1>(&v_)->set_span(s);
+    case 2:
+      return std::get_if<2>(&v_)->set_span(s);
+    default:
+      return std::get_if<3>(&v_)->set_span(s);
+  }
 }
 
 std::string TokenTree::to_string() const {

@@ -11,6 +11,8 @@
 //   ts.push(Group(Delimiter::Parenthesis, {}));
 //   ts.to_string();  // "fn main ()"
 
+#include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -24,22 +26,88 @@ namespace quorvel {
 
 class TokenTree;
 
-// Immutable shared text.
+// Immutable text. Up to kInline bytes live in the object itself, so that most identifiers
+// and literals neither allocate nor count references; a longer text lives once on the heap,
+// shared by every copy through a reference count (atomic: compiled templates share their
+// texts between threads).
 class Text {
  public:
-  Text() : s_(empty()) {}
-  Text(std::string s) : s_(std::make_shared<const std::string>(std::move(s))) {}
-  Text(std::string_view s) : Text(std::string(s)) {}
-  Text(const char* s) : Text(std::string(s)) {}
+  static constexpr size_t kInline = 22;
 
-  std::string_view view() const { return *s_; }
-  const std::string& str() const { return *s_; }
+  Text() { set_inline({}); }
+  Text(std::string_view s) {
+    if (s.size() <= kInline) {
+      set_inline(s);
+    } else {
+      make_shared(s);
+    }
+  }
+  Text(const std::string& s) : Text(std::string_view(s)) {}
+  Text(const char* s) : Text(std::string_view(s)) {}
+  Text(const Text& other) : rep_(other.rep_) {
+    if (other.is_shared()) other.rep_.shared->refs.fetch_add(1, std::memory_order_relaxed);
+  }
+  Text(Text&& other) noexcept : rep_(other.rep_) { other.set_inline({}); }
+  Text& operator=(const Text& other) {
+    if (this != &other) {
+      Text copy(other);
+      swap(copy);
+    }
+    return *this;
+  }
+  Text& operator=(Text&& other) noexcept {
+    if (this != &other) {
+      release();
+      rep_ = other.rep_;
+      other.set_inline({});
+    }
+    return *this;
+  }
+  ~Text() { release(); }
+
+  std::string_view view() const {
+    if (is_shared()) return {rep_.shared->data, rep_.shared->size};
+    return {rep_.chars, static_cast<size_t>(rep_.chars[kInline + 1])};
+  }
+  std::string str() const { return std::string(view()); }
   bool operator==(std::string_view other) const { return view() == other; }
-  bool operator==(const Text& other) const { return s_ == other.s_ || view() == other.view(); }
+  bool operator==(const Text& other) const {
+    return (is_shared() && other.is_shared() && rep_.shared == other.rep_.shared) ||
+           view() == other.view();
+  }
 
  private:
-  static const std::shared_ptr<const std::string>& empty();
-  std::shared_ptr<const std::string> s_;
+  struct Shared {
+    std::atomic<uint32_t> refs;
+    uint32_t size;
+    char data[1];  // `size` bytes
+  };
+  static constexpr char kSharedMark = static_cast<char>(0xFF);
+
+  // The last byte tells the two apart: the inline length, or kSharedMark.
+  bool is_shared() const { return rep_.chars[kInline + 1] == kSharedMark; }
+  void set_inline(std::string_view s) {
+    for (size_t i = 0; i < s.size(); ++i) rep_.chars[i] = s[i];
+    rep_.chars[kInline + 1] = static_cast<char>(s.size());
+  }
+  void make_shared(std::string_view s);
+  void release() {
+    if (is_shared() && rep_.shared->refs.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+      destroy(rep_.shared);
+    }
+  }
+  static void destroy(Shared* shared);
+  void swap(Text& other) noexcept {
+    Rep r = rep_;
+    rep_ = other.rep_;
+    other.rep_ = r;
+  }
+
+  union Rep {
+    char chars[kInline + 2];  // the text, then at the end its length or kSharedMark
+    Shared* shared;
+  };
+  Rep rep_;
 };
 
 enum class Delimiter : uint8_t { Parenthesis, Brace, Bracket, None };
@@ -171,7 +239,7 @@ class Literal {
   static Literal f64_unsuffixed(double value, Span span = Span::call_site());
 
   std::string_view text() const { return text_.view(); }
-  const std::string& to_string() const { return text_.str(); }
+  std::string to_string() const { return text_.str(); }
   Span span() const { return span_; }
   void set_span(Span s) { span_ = s; }
   bool operator==(const Literal& o) const { return text_ == o.text_; }
@@ -188,17 +256,17 @@ class Literal {
 class Group {
  public:
   Group(Delimiter delimiter, TokenStream stream, Span span = Span::call_site())
-      : delimiter_(delimiter),
-        stream_(std::move(stream)),
+      : stream_(std::move(stream)),
         open_(span),
         close_(span),
-        whole_(span) {}
+        whole_(span),
+        delimiter_(delimiter) {}
   Group(Delimiter delimiter, TokenStream stream, Span open, Span close, Span whole)
-      : delimiter_(delimiter),
-        stream_(std::move(stream)),
+      : stream_(std::move(stream)),
         open_(open),
         close_(close),
-        whole_(whole) {}
+        whole_(whole),
+        delimiter_(delimiter) {}
 
   Delimiter delimiter() const { return delimiter_; }
   const TokenStream& stream() const { return stream_; }
@@ -210,9 +278,9 @@ class Group {
 
  private:
   friend class TokenStream;
-  Delimiter delimiter_;
   TokenStream stream_;
   Span open_, close_, whole_;
+  Delimiter delimiter_;
 };
 
 class TokenTree {
@@ -271,7 +339,16 @@ class TokenTree {
 
 // Inline: the plan and the parsers ask every tree for its span.
 Span TokenTree::span() const {
-  return std::visit([](const auto& t) { return t.span(); }, v_);
+  switch (v_.index()) {
+    case 0:
+      return std::get_if<0>(&v_)->span();
+    case 1:
+      return std::get_if<1>(&v_)->span();
+    case 2:
+      return std::get_if<2>(&v_)->span();
+    default:
+      return std::get_if<3>(&v_)->span();
+  }
 }
 
 size_t TokenStream::size() const { return trees_ ? trees_->size() : 0; }
