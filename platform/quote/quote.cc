@@ -179,9 +179,13 @@ struct Out {
   Trees trees;
   size_t pending = 0;
 
-  void push(TokenTree t) {
+  void push(TokenTree&& t) {
     if (pending) settle(t.is_punct());
     trees.push_back(std::move(t));
+  }
+  void push(const TokenTree& t) {
+    if (pending) settle(t.is_punct());
+    trees.push_back(t);
   }
   void settle(bool joint) {
     TokenTree& t = trees[pending - 1];
@@ -231,7 +235,11 @@ class QuoteExpander {
     for (const Piece& piece : pieces) {
       switch (piece.kind) {
         case Piece::Kind::Tree:
-          out.push(respan_ ? respanned(piece.tree) : piece.tree);
+          if (respan_) {
+            out.push(respanned(piece.tree));
+          } else {
+            out.push(piece.tree);
+          }
           if (piece.settle) out.pending = out.trees.size();
           break;
         case Piece::Kind::Variable:
@@ -240,6 +248,7 @@ class QuoteExpander {
         case Piece::Kind::Group: {
           const Group& g = *piece.tree.group();
           Out inner;
+          inner.trees.reserve(piece.body.size() + 4);
           expand(piece.body, values, inner);
           if (inner.pending) inner.settle(false);
           Span open = respan_ ? span_ : g.span_open();
@@ -269,14 +278,21 @@ class QuoteExpander {
       case 0:
         return;
       case 1: {
-        TokenTree t = std::get<TokenTree>(value.v_);
-        if (value.fresh_) t.set_span(span_);
-        out.push(std::move(t));
+        const TokenTree& t = *std::get_if<TokenTree>(&value.v_);
+        if (value.fresh_) {
+          TokenTree copy = t;
+          copy.set_span(span_);
+          out.push(std::move(copy));
+        } else {
+          out.push(t);
+        }
         return;
       }
-      case 2:
-        for (const TokenTree& t : std::get<TokenStream>(value.v_)) out.push(t);
+      case 2: {
+        const TokenStream& stream = *std::get_if<TokenStream>(&value.v_);
+        for (const TokenTree& t : stream) out.push(t);
         return;
+      }
       default:
         fail("variable `" + tmpl_.names[slot] +
              "` is a list; use it inside a repetition `#(...)*`");
