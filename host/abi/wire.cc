@@ -1,6 +1,8 @@
 #include "host/abi/wire.h"
 
+#include <cstddef>
 #include <cstring>
+#include <iterator>
 #include <vector>
 
 #include "platform/lex/lexer.h"
@@ -52,11 +54,29 @@ bool is_punct_char(uint8_t c) {
   return c != 0 && std::strchr("=<>!~+-*/%^&|@.,;:#$?'", c) != nullptr;
 }
 
+// Decimal digits alone, or a string of printable ASCII without quote or backslash between
+// its quotes: a literal that the lexer reads as exactly this one token, without lexing.
+bool is_plain_literal(std::string_view t) {
+  if (t.empty()) return false;
+  if (t[0] >= '0' && t[0] <= '9') {
+    for (char c : t) {
+      if (c < '0' || c > '9') return false;
+    }
+    return true;
+  }
+  if (t.size() < 2 || t[0] != '"' || t.back() != '"') return false;
+  for (char c : t.substr(1, t.size() - 2)) {
+    if (c < 0x20 || c > 0x7E || c == '"' || c == '\\') return false;
+  }
+  return true;
+}
+
 // The text of one literal as the compiler writes it: what the lexer reads as exactly one
 // literal token, optionally after a `-` (a negative number made by a macro).
 bool is_literal_text(std::string_view t) {
   std::string_view body = t;
   if (body.size() > 1 && body[0] == '-' && body[1] >= '0' && body[1] <= '9') body.remove_prefix(1);
+  if (is_plain_literal(body)) return true;
   auto lexed = lex_fragment(body);
   return lexed.ok() && lexed->size() == 1 && (*lexed)[0].literal() &&
          (*lexed)[0].literal()->text() == body;
@@ -123,26 +143,33 @@ class Reader {
     return Span{++next_span_};
   }
 
-  // One stream up to and including its END, with every nested group.
+  // One stream up to and including its END, with every nested group. The trees of the open
+  // groups wait in one vector; a group that ends takes its own in a vector of their number.
   TokenStream stream() {
     struct Frame {
-      TokenStream::Trees trees;
+      size_t start;  // of the group's trees in `trees`
       Delimiter delimiter;
       Span open, close, whole;
     };
     std::vector<Frame> stack;
-    stack.push_back({{}, Delimiter::None, {}, {}, {}});
+    std::vector<TokenTree> trees;
+    auto take = [&trees](size_t start) {
+      TokenStream::Trees own(std::make_move_iterator(trees.begin() + static_cast<ptrdiff_t>(start)),
+                             std::make_move_iterator(trees.end()));
+      trees.erase(trees.begin() + static_cast<ptrdiff_t>(start), trees.end());
+      return TokenStream(std::move(own));
+    };
     while (!failed()) {
       size_t at = pos_;
       uint8_t tag = u8();
       if (failed()) break;
       switch (tag) {
         case kEnd: {
-          if (stack.size() == 1) return TokenStream(std::move(stack.back().trees));
-          Frame f = std::move(stack.back());
+          if (stack.empty()) return take(0);
+          Frame f = stack.back();
           stack.pop_back();
-          stack.back().trees.push_back(
-              Group(f.delimiter, TokenStream(std::move(f.trees)), f.open, f.close, f.whole));
+          TokenStream inner = take(f.start);
+          trees.push_back(Group(f.delimiter, std::move(inner), f.open, f.close, f.whole));
           break;
         }
         case kIdent:
@@ -160,7 +187,7 @@ class Reader {
                  at);
             break;
           }
-          stack.back().trees.push_back(Ident::unchecked(name, raw, span));
+          trees.push_back(Ident::unchecked(name, raw, span));
           break;
         }
         case kPunct: {
@@ -173,7 +200,7 @@ class Reader {
           } else if (spacing > 1) {
             fail("spacing " + std::to_string(spacing) + " is neither alone nor joint", at);
           } else {
-            stack.back().trees.push_back(
+            trees.push_back(
                 Punct(static_cast<char>(ch), spacing ? Spacing::Joint : Spacing::Alone, span));
           }
           break;
@@ -190,7 +217,7 @@ class Reader {
             fail("`" + shown_text(t) + "` is not a literal", at);
             break;
           }
-          stack.back().trees.push_back(Literal::from_text(t, span));
+          trees.push_back(Literal::from_text(t, span));
           break;
         }
         case kGroup: {
@@ -203,14 +230,14 @@ class Reader {
             fail("delimiter " + std::to_string(d) + " is unknown", at);
             break;
           }
-          stack.push_back({{}, static_cast<Delimiter>(d), open, close, whole});
+          stack.push_back({trees.size(), static_cast<Delimiter>(d), open, close, whole});
           break;
         }
         default:
           fail("tag " + std::to_string(tag) + " is unknown", at);
       }
     }
-    // What was built goes with `stack`: each group's stream tears itself down without
+    // What was built goes with `trees`: each group's stream tears itself down without
     // recursion or allocation.
     return TokenStream();
   }

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "platform/tokens/escape.h"
@@ -116,8 +117,26 @@ bool is_xid_continue(char32_t c) {
 // Declared in platform/lex/char_classes.h; the table lives here with the others.
 bool is_emoji_char(char32_t c) { return c >= 0x80 && in_table(kEmoji, c); }
 
+namespace {
+
+// An ASCII text: true or false as the full check below answers; nullopt when the text holds
+// another character. ASCII's XID_Start are the letters, its XID_Continue also digits and `_`.
+std::optional<bool> ascii_identifier_text(std::string_view text) {
+  bool valid = true;
+  for (size_t i = 0; i < text.size(); ++i) {
+    auto c = static_cast<unsigned char>(text[i]);
+    if (c >= 0x80) return std::nullopt;
+    bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
+    if (!letter && (i == 0 || c < '0' || c > '9')) valid = false;
+  }
+  return valid && text != "_";
+}
+
+}  // namespace
+
 bool is_identifier_text(std::string_view text) {
   if (text.empty()) return false;
+  if (auto ascii = ascii_identifier_text(text)) return *ascii;
   size_t i = 0;
   char32_t first = decode_utf8(text, i);
   if (first != '_' && !is_xid_start(first) && !is_unassigned(first)) return false;
