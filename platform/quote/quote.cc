@@ -1,5 +1,7 @@
 #include "platform/quote/quote.h"
 
+#include <array>
+#include <cstdint>
 #include <string>
 #include <utility>
 
@@ -171,7 +173,24 @@ namespace {
 
 using Piece = CompiledTemplate::Piece;
 using Trees = TokenStream::Trees;
-using Values = std::vector<const QuoteValue*>;
+
+// The value of each slot. Held in place up to kInline slots, so that a call or a round of a
+// repetition does not allocate for them.
+class Values {
+ public:
+  explicit Values(size_t n) : size_(n) {
+    if (n > kInline) heap_.assign(n, nullptr);
+  }
+  size_t size() const { return size_; }
+  const QuoteValue*& operator[](size_t k) { return size_ > kInline ? heap_[k] : inline_[k]; }
+  const QuoteValue* operator[](size_t k) const { return size_ > kInline ? heap_[k] : inline_[k]; }
+
+ private:
+  static constexpr size_t kInline = 16;
+  size_t size_;
+  std::array<const QuoteValue*, kInline> inline_{};
+  std::vector<const QuoteValue*> heap_;
+};
 
 // The output of one level. `pending` is 1 + the index of a punctuation whose spacing the
 // next tree decides, 0 for none.
@@ -200,8 +219,7 @@ struct Out {
 class QuoteExpander {
  public:
   QuoteExpander(const CompiledTemplate& tmpl, Span span, std::initializer_list<QuoteVar> vars)
-      : tmpl_(tmpl), span_(span), respan_(!span.is_call_site()) {
-    values_.assign(tmpl.names.size(), nullptr);
+      : tmpl_(tmpl), span_(span), respan_(!span.is_call_site()), values_(tmpl.names.size()) {
     for (const QuoteVar& var : vars) {
       size_t k = 0;
       while (k < tmpl.names.size() && tmpl.names[k] != var.name) ++k;
@@ -301,20 +319,22 @@ class QuoteExpander {
 
   void repeat(const Piece& piece, const Values& values, Out& out) {
     // The lists this repetition walks: every list variable named anywhere in its body.
-    std::vector<uint32_t> walked;
+    // Walked are the slots of `piece.walks` that hold a list; `first` is the first of them.
+    const uint32_t kNone = UINT32_MAX;
+    uint32_t first = kNone;
     size_t rounds = 0;
     for (uint32_t k : piece.walks) {
       const auto* list = std::get_if<QuoteValue::List>(&values[k]->v_);
       if (!list) continue;
-      if (!walked.empty() && list->size() != rounds) {
-        fail("the lists of one repetition differ in length: `" + tmpl_.names[walked[0]] + "` has " +
+      if (first != kNone && list->size() != rounds) {
+        fail("the lists of one repetition differ in length: `" + tmpl_.names[first] + "` has " +
              std::to_string(rounds) + " elements, `" + tmpl_.names[k] + "` has " +
              std::to_string(list->size()));
       }
       rounds = list->size();
-      walked.push_back(k);
+      if (first == kNone) first = k;
     }
-    if (walked.empty()) {
+    if (first == kNone) {
       fail("the repetition `#(" + piece.body_tokens.to_string() + ")` names no list");
     }
 
@@ -323,7 +343,10 @@ class QuoteExpander {
       if (r > 0 && piece.separator) {
         out.push(respan_ ? Punct(piece.separator->ch(), Spacing::Alone, span_) : *piece.separator);
       }
-      for (uint32_t k : walked) round[k] = &std::get<QuoteValue::List>(values[k]->v_)[r];
+      for (uint32_t k : piece.walks) {
+        if (const auto* list = std::get_if<QuoteValue::List>(&values[k]->v_))
+          round[k] = &(*list)[r];
+      }
       size_t start = out.trees.size();
       expand(piece.body, round, out);
       // A punctuation the body leaves pending ends the round: nothing follows it there.
