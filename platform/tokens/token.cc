@@ -72,8 +72,7 @@ TokenStream::TokenStream(Trees trees) : trees_(std::make_shared<Trees>(std::move
 // parks the parent chain in that group's stream, and the index of that group in the
 // parent's first tree's span, which nothing reads any more (a vector of 2^32 trees does not
 // fit in memory).
-TokenStream::~TokenStream() {
-  if (!trees_ || trees_.use_count() != 1) return;
+void TokenStream::tear_down() {
   // Without a group whose contents this stream alone owns, the default teardown recurses
   // no deeper than one level.
   bool owns_nested = false;

@@ -128,7 +128,9 @@ class TokenStream {
   TokenStream& operator=(const TokenStream&) = default;
   TokenStream& operator=(TokenStream&&) noexcept = default;
   // Tears nested groups down iteratively: 100 000 nested groups must not overflow the stack.
-  ~TokenStream();
+  ~TokenStream() {
+    if (trees_ && trees_.use_count() == 1) tear_down();
+  }
 
   // Defined below TokenTree, inline: the parser and generators call them per token.
   inline size_t size() const;
@@ -164,6 +166,7 @@ class TokenStream {
  private:
   static const Trees& empty_trees();
   Trees& mut();
+  void tear_down();               // of the trees this stream alone owns
   std::shared_ptr<Trees> trees_;  // null reads as empty: a new or moved-from stream
 };
 
