@@ -14,19 +14,6 @@ namespace quorvel::wire {
 
 // ---- encoding ----------------------------------------------------------------------------
 
-void put_u8(std::string& out, uint8_t v) { out.push_back(static_cast<char>(v)); }
-
-void put_u32(std::string& out, uint32_t v) {
-  char b[4] = {static_cast<char>(v & 0xFF), static_cast<char>((v >> 8) & 0xFF),
-               static_cast<char>((v >> 16) & 0xFF), static_cast<char>((v >> 24) & 0xFF)};
-  out.append(b, 4);
-}
-
-void put_text(std::string& out, std::string_view text) {
-  put_u32(out, static_cast<uint32_t>(text.size()));
-  out.append(text);
-}
-
 static uint8_t delimiter_code(Delimiter d) { return static_cast<uint8_t>(d); }
 
 void encode_leaf(const TokenTree& t, std::string& out) {
