@@ -50,6 +50,7 @@ struct CompiledTemplate {
     bool settle = false;
     uint32_t slot = 0;               // Variable
     TokenTree tree = Punct('#');     // Tree; Group: the group, for its delimiter and spans
+    std::vector<TokenTree> run;      // Tree, once compiled: this tree and the trees after it
     std::vector<Piece> body;         // Group: its contents; Repetition: the body
     std::optional<Punct> separator;  // Repetition
     std::vector<uint32_t> walks;     // Repetition: every slot named in the body, once
@@ -142,6 +143,28 @@ struct CompiledTemplate {
       out.push_back(std::move(piece));
       ++i;
     }
+    return runs(std::move(out));
+  }
+
+  // The pieces with each stretch of template trees made one piece, which a call copies at
+  // once. Only the last tree of a stretch can settle: an interpolation follows it.
+  static std::vector<Piece> runs(std::vector<Piece> pieces) {
+    std::vector<Piece> out;
+    out.reserve(pieces.size());
+    for (Piece& piece : pieces) {
+      if (piece.kind != Piece::Kind::Tree) {
+        out.push_back(std::move(piece));
+        continue;
+      }
+      if (out.empty() || out.back().kind != Piece::Kind::Tree || out.back().settle) {
+        out.push_back(std::move(piece));
+        out.back().run.push_back(std::move(out.back().tree));
+        out.back().tree = Punct('#');
+        continue;
+      }
+      out.back().run.push_back(std::move(piece.tree));
+      out.back().settle = piece.settle;
+    }
     return out;
   }
 
@@ -206,6 +229,10 @@ struct Out {
     if (pending) settle(t.is_punct());
     trees.push_back(t);
   }
+  void push_all(const std::vector<TokenTree>& run) {
+    if (pending) settle(run.front().is_punct());
+    trees.insert(trees.end(), run.begin(), run.end());
+  }
   void settle(bool joint) {
     TokenTree& t = trees[pending - 1];
     const Punct* p = t.punct();
@@ -254,9 +281,9 @@ class QuoteExpander {
       switch (piece.kind) {
         case Piece::Kind::Tree:
           if (respan_) {
-            out.push(respanned(piece.tree));
+            for (const TokenTree& t : piece.run) out.push(respanned(t));
           } else {
-            out.push(piece.tree);
+            out.push_all(piece.run);
           }
           if (piece.settle) out.pending = out.trees.size();
           break;
