@@ -155,6 +155,17 @@ std::string escape_debug(std::string_view text, bool escape_single_quote) {
   out.reserve(text.size() + 2);
   size_t i = 0;
   while (i < text.size()) {
+    // A stretch of printable ASCII without a quote or backslash stays as it is.
+    size_t plain = i;
+    while (plain < text.size() && text[plain] >= 0x20 && text[plain] <= 0x7E &&
+           text[plain] != '\\' && text[plain] != '"' && text[plain] != '\'') {
+      ++plain;
+    }
+    if (plain > i) {
+      out.append(text.substr(i, plain - i));
+      i = plain;
+      continue;
+    }
     size_t at = i;
     char32_t c = decode_utf8(text, i);
     switch (c) {

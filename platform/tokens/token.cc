@@ -260,7 +260,10 @@ bool Ident::operator==(std::string_view text) const {
 // ---- Literal -----------------------------------------------------------------------------
 
 Literal Literal::string(std::string_view value, Span span) {
-  return Literal(Text("\"" + escape_debug(value) + "\""), span);
+  std::string text = escape_debug(value);
+  text.insert(text.begin(), '"');
+  text += '"';
+  return Literal(Text(text), span);
 }
 
 Literal Literal::c_string(std::string_view value, Span span) {
