@@ -335,7 +335,7 @@ class QuoteExpander {
       }
       case 2: {
         const TokenStream& stream = *std::get_if<TokenStream>(&value.v_);
-        for (const TokenTree& t : stream) out.push(t);
+        if (!stream.empty()) out.push_all(stream.trees());
         return;
       }
       default:
