@@ -77,7 +77,7 @@ void TokenStream::tear_down() {
   // no deeper than one level.
   bool owns_nested = false;
   for (const auto& tree : *trees_) {
-    if (auto* g = std::get_if<Group>(&tree.v_); g && g->stream_.trees_.use_count() == 1) {
+    if (auto* g = tree.group(); g && g->stream_.trees_.use_count() == 1) {
       owns_nested = true;
       break;
     }
@@ -90,7 +90,7 @@ void TokenStream::tear_down() {
     Trees& trees = *current;
     bool descended = false;
     for (; next < trees.size(); ++next) {
-      auto* g = std::get_if<Group>(&trees[next].v_);
+      Group* g = trees[next].group_mut();
       if (!g || !g->stream_.trees_) continue;
       if (g->stream_.trees_.use_count() != 1) {
         g->stream_.trees_.reset();  // shared: another owner tears it down
@@ -110,7 +110,7 @@ void TokenStream::tear_down() {
     if (!parents) break;
     current = std::move(parents);
     next = (*current)[0].span().id;
-    parents = std::move(std::get_if<Group>(&(*current)[next].v_)->stream_.trees_);
+    parents = std::move((*current)[next].group_mut()->stream_.trees_);
     ++next;
   }
 }
@@ -331,15 +331,15 @@ std::string literal_debug(const Literal& lit) {
 // ---- TokenTree ---------------------------------------------------------------------------
 
 void TokenTree::set_span(Span s) {
-  switch (v_.index()) {
-    case 0:
-      return std::get_if<0>(&v_)->set_span(s);
-    case 1:
-      return std::get_if<1>(&v_)->set_span(s);
-    case 2:
-      return std::get_if<2>(&v_)->set_span(s);
-    default:
-      return std::get_if<3>(&v_)->set_span(s);
+  switch (kind_) {
+    case Kind::Ident:
+      return u_.ident.set_span(s);
+    case Kind::Punct:
+      return u_.punct.set_span(s);
+    case Kind::Literal:
+      return u_.literal.set_span(s);
+    case Kind::Group:
+      return u_.group.set_span(s);
   }
 }
 
@@ -381,7 +381,7 @@ std::string TokenTree::debug() const {
 }
 
 bool TokenTree::same_token(const TokenTree& other, bool with_spans) const {
-  if (v_.index() != other.v_.index()) return false;
+  if (kind_ != other.kind_) return false;
   if (with_spans && !(span() == other.span())) return false;
   if (is_group()) {
     TokenStream a{*this};

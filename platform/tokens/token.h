@@ -15,6 +15,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -286,38 +287,69 @@ class Group {
   Delimiter delimiter_;
 };
 
+// One of the four kinds of tree, held in place. Written out rather than a std::variant, so
+// that copying, moving and destroying a tree (which the parsers and generators do for
+// every token) is a switch the compiler inlines.
 class TokenTree {
  public:
-  TokenTree(Ident i) : v_(std::move(i)) {}
-  TokenTree(Punct p) : v_(p) {}
-  TokenTree(Literal l) : v_(std::move(l)) {}
-  TokenTree(Group g) : v_(std::move(g)) {}
+  TokenTree(Ident i) : kind_(Kind::Ident) { new (&u_.ident) Ident(std::move(i)); }
+  TokenTree(Punct p) : kind_(Kind::Punct) { new (&u_.punct) Punct(p); }
+  TokenTree(Literal l) : kind_(Kind::Literal) { new (&u_.literal) Literal(std::move(l)); }
+  TokenTree(Group g) : kind_(Kind::Group) { new (&u_.group) Group(std::move(g)); }
+  TokenTree(const TokenTree& other) : kind_(other.kind_) { construct_from(other); }
+  TokenTree(TokenTree&& other) noexcept : kind_(other.kind_) { construct_from(std::move(other)); }
+  // Through a copy: `other` may be a tree inside this one.
+  TokenTree& operator=(const TokenTree& other) {
+    if (this != &other) {
+      TokenTree copy(other);
+      destroy();
+      kind_ = copy.kind_;
+      construct_from(std::move(copy));
+    }
+    return *this;
+  }
+  TokenTree& operator=(TokenTree&& other) noexcept {
+    if (this != &other) {
+      TokenTree taken(std::move(other));
+      destroy();
+      kind_ = taken.kind_;
+      construct_from(std::move(taken));
+    }
+    return *this;
+  }
+  ~TokenTree() { destroy(); }
 
-  bool is_ident() const { return std::holds_alternative<Ident>(v_); }
-  bool is_punct() const { return std::holds_alternative<Punct>(v_); }
-  bool is_literal() const { return std::holds_alternative<Literal>(v_); }
-  bool is_group() const { return std::holds_alternative<Group>(v_); }
+  bool is_ident() const { return kind_ == Kind::Ident; }
+  bool is_punct() const { return kind_ == Kind::Punct; }
+  bool is_literal() const { return kind_ == Kind::Literal; }
+  bool is_group() const { return kind_ == Kind::Group; }
 
-  const Ident* ident() const { return std::get_if<Ident>(&v_); }
-  const Punct* punct() const { return std::get_if<Punct>(&v_); }
-  const Literal* literal() const { return std::get_if<Literal>(&v_); }
-  const Group* group() const { return std::get_if<Group>(&v_); }
+  const Ident* ident() const { return is_ident() ? &u_.ident : nullptr; }
+  const Punct* punct() const { return is_punct() ? &u_.punct : nullptr; }
+  const Literal* literal() const { return is_literal() ? &u_.literal : nullptr; }
+  const Group* group() const { return is_group() ? &u_.group : nullptr; }
 
   // Convenience tests.
-  bool is_punct(char c) const {
-    auto* p = punct();
-    return p && p->ch() == c;
-  }
+  bool is_punct(char c) const { return is_punct() && u_.punct.ch() == c; }
   bool is_ident(std::string_view text) const {  // identifier comparison
-    auto* i = ident();
-    return i && *i == text;
+    return is_ident() && u_.ident == text;
   }
-  bool is_group(Delimiter d) const {
-    auto* g = group();
-    return g && g->delimiter() == d;
-  }
+  bool is_group(Delimiter d) const { return is_group() && u_.group.delimiter() == d; }
 
-  inline Span span() const;  // a group: its whole span
+  // Inline: the plan and the parsers ask every tree for its span.
+  Span span() const {  // a group: its whole span
+    switch (kind_) {
+      case Kind::Ident:
+        return u_.ident.span();
+      case Kind::Punct:
+        return u_.punct.span();
+      case Kind::Literal:
+        return u_.literal.span();
+      case Kind::Group:
+        break;
+    }
+    return u_.group.span();
+  }
   void set_span(Span s);
 
   std::string to_string() const;
@@ -332,27 +364,85 @@ class TokenTree {
 
   template <class F>
   decltype(auto) visit(F&& f) const {
-    return std::visit(std::forward<F>(f), v_);
+    switch (kind_) {
+      case Kind::Ident:
+        return std::forward<F>(f)(u_.ident);
+      case Kind::Punct:
+        return std::forward<F>(f)(u_.punct);
+      case Kind::Literal:
+        return std::forward<F>(f)(u_.literal);
+      case Kind::Group:
+        break;
+    }
+    return std::forward<F>(f)(u_.group);
   }
 
  private:
   friend class TokenStream;
-  std::variant<Ident, Punct, Literal, Group> v_;
-};
+  enum class Kind : uint8_t { Ident, Punct, Literal, Group };
 
-// Inline: the plan and the parsers ask every tree for its span.
-Span TokenTree::span() const {
-  switch (v_.index()) {
-    case 0:
-      return std::get_if<0>(&v_)->span();
-    case 1:
-      return std::get_if<1>(&v_)->span();
-    case 2:
-      return std::get_if<2>(&v_)->span();
-    default:
-      return std::get_if<3>(&v_)->span();
+  Group* group_mut() { return is_group() ? &u_.group : nullptr; }
+
+  // With `kind_` already the kind of `other`.
+  void construct_from(const TokenTree& other) {
+    switch (kind_) {
+      case Kind::Ident:
+        new (&u_.ident) Ident(other.u_.ident);
+        return;
+      case Kind::Punct:
+        new (&u_.punct) Punct(other.u_.punct);
+        return;
+      case Kind::Literal:
+        new (&u_.literal) Literal(other.u_.literal);
+        return;
+      case Kind::Group:
+        new (&u_.group) Group(other.u_.group);
+        return;
+    }
   }
-}
+  void construct_from(TokenTree&& other) {
+    switch (kind_) {
+      case Kind::Ident:
+        new (&u_.ident) Ident(std::move(other.u_.ident));
+        return;
+      case Kind::Punct:
+        new (&u_.punct) Punct(other.u_.punct);
+        return;
+      case Kind::Literal:
+        new (&u_.literal) Literal(std::move(other.u_.literal));
+        return;
+      case Kind::Group:
+        new (&u_.group) Group(std::move(other.u_.group));
+        return;
+    }
+  }
+  void destroy() {
+    switch (kind_) {
+      case Kind::Ident:
+        u_.ident.~Ident();
+        return;
+      case Kind::Punct:
+        return;
+      case Kind::Literal:
+        u_.literal.~Literal();
+        return;
+      case Kind::Group:
+        u_.group.~Group();
+        return;
+    }
+  }
+
+  union Storage {
+    Storage() {}
+    ~Storage() {}
+    Ident ident;
+    Punct punct;
+    Literal literal;
+    Group group;
+  };
+  Storage u_;
+  Kind kind_;
+};
 
 size_t TokenStream::size() const { return trees_ ? trees_->size() : 0; }
 bool TokenStream::empty() const { return !trees_ || trees_->empty(); }
