@@ -247,9 +247,16 @@ class QuoteExpander {
  public:
   QuoteExpander(const CompiledTemplate& tmpl, Span span, std::initializer_list<QuoteVar> vars)
       : tmpl_(tmpl), span_(span), respan_(!span.is_call_site()), values_(tmpl.names.size()) {
+    // Calls mostly give the variables in the order the template names them: the slot after
+    // the last one found is tried first.
+    size_t next = 0;
     for (const QuoteVar& var : vars) {
-      size_t k = 0;
-      while (k < tmpl.names.size() && tmpl.names[k] != var.name) ++k;
+      size_t k = next;
+      if (k >= tmpl.names.size() || tmpl.names[k] != var.name) {
+        k = 0;
+        while (k < tmpl.names.size() && tmpl.names[k] != var.name) ++k;
+      }
+      next = k + 1;
       if (k == tmpl.names.size()) {
         for (const QuoteVar& other : vars) {
           if (&other != &var && other.name == var.name) {

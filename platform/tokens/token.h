@@ -384,7 +384,7 @@ class TokenTree {
   Group* group_mut() { return is_group() ? &u_.group : nullptr; }
 
   // With `kind_` already the kind of `other`.
-  void construct_from(const TokenTree& other) {
+  [[gnu::always_inline]] void construct_from(const TokenTree& other) {
     switch (kind_) {
       case Kind::Ident:
         new (&u_.ident) Ident(other.u_.ident);
@@ -400,7 +400,7 @@ class TokenTree {
         return;
     }
   }
-  void construct_from(TokenTree&& other) {
+  [[gnu::always_inline]] void construct_from(TokenTree&& other) {
     switch (kind_) {
       case Kind::Ident:
         new (&u_.ident) Ident(std::move(other.u_.ident));
@@ -416,7 +416,7 @@ class TokenTree {
         return;
     }
   }
-  void destroy() {
+  [[gnu::always_inline]] void destroy() {
     switch (kind_) {
       case Kind::Ident:
         u_.ident.~Ident();
