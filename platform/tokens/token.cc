@@ -120,11 +120,18 @@ const TokenStream::Trees& TokenStream::empty_trees() {
   return *e;
 }
 
+// A stream that is appended to gets room for a few more trees at once: streams built tree
+// by tree are mostly short, and would otherwise grow one, two, four ... trees at a time.
 TokenStream::Trees& TokenStream::mut() {
+  constexpr size_t kRoom = 8;
   if (!trees_) {
     trees_ = std::make_shared<Trees>();
+    trees_->reserve(kRoom);
   } else if (trees_.use_count() > 1) {
-    trees_ = std::make_shared<Trees>(*trees_);
+    auto own = std::make_shared<Trees>();
+    own->reserve(trees_->size() + kRoom);
+    own->insert(own->end(), trees_->begin(), trees_->end());
+    trees_ = std::move(own);
   }
   return *trees_;
 }
