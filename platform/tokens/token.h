@@ -129,7 +129,7 @@ class TokenStream {
   TokenStream& operator=(const TokenStream&) = default;
   TokenStream& operator=(TokenStream&&) noexcept = default;
   // Tears nested groups down iteratively: 100 000 nested groups must not overflow the stack.
-  ~TokenStream() {
+  [[gnu::always_inline]] ~TokenStream() {
     if (trees_ && trees_.use_count() == 1) tear_down();
   }
 
@@ -296,8 +296,12 @@ class TokenTree {
   TokenTree(Punct p) : kind_(Kind::Punct) { new (&u_.punct) Punct(p); }
   TokenTree(Literal l) : kind_(Kind::Literal) { new (&u_.literal) Literal(std::move(l)); }
   TokenTree(Group g) : kind_(Kind::Group) { new (&u_.group) Group(std::move(g)); }
-  TokenTree(const TokenTree& other) : kind_(other.kind_) { construct_from(other); }
-  TokenTree(TokenTree&& other) noexcept : kind_(other.kind_) { construct_from(std::move(other)); }
+  [[gnu::always_inline]] TokenTree(const TokenTree& other) : kind_(other.kind_) {
+    construct_from(other);
+  }
+  [[gnu::always_inline]] TokenTree(TokenTree&& other) noexcept : kind_(other.kind_) {
+    construct_from(std::move(other));
+  }
   // Through a copy: `other` may be a tree inside this one.
   TokenTree& operator=(const TokenTree& other) {
     if (this != &other) {
@@ -317,7 +321,7 @@ class TokenTree {
     }
     return *this;
   }
-  ~TokenTree() { destroy(); }
+  [[gnu::always_inline]] ~TokenTree() { destroy(); }
 
   bool is_ident() const { return kind_ == Kind::Ident; }
   bool is_punct() const { return kind_ == Kind::Punct; }
