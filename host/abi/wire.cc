@@ -16,20 +16,37 @@ namespace quorvel::wire {
 
 static uint8_t delimiter_code(Delimiter d) { return static_cast<uint8_t>(d); }
 
+namespace {
+
+// Writes `v` little-endian at `at`.
+void store_u32(char* at, uint32_t v) {
+  for (int k = 0; k < 4; ++k) at[k] = static_cast<char>((v >> (8 * k)) & 0xFF);
+}
+
+// A tag, a span and a text: the fixed part goes in with one append.
+void put_tagged_text(std::string& out, uint8_t tag, Span span, std::string_view text) {
+  char head[9];
+  head[0] = static_cast<char>(tag);
+  store_u32(head + 1, span.id);
+  store_u32(head + 5, static_cast<uint32_t>(text.size()));
+  out.append(head, sizeof head);
+  out.append(text);
+}
+
+}  // namespace
+
 void encode_leaf(const TokenTree& t, std::string& out) {
   if (auto* i = t.ident()) {
-    put_u8(out, i->is_raw() ? kRawIdent : kIdent);
-    put_u32(out, i->span().id);
-    put_text(out, i->name());
+    put_tagged_text(out, i->is_raw() ? kRawIdent : kIdent, i->span(), i->name());
   } else if (auto* p = t.punct()) {
-    put_u8(out, kPunct);
-    put_u32(out, p->span().id);
-    put_u8(out, static_cast<uint8_t>(p->ch()));
-    put_u8(out, p->is_joint() ? 1 : 0);
+    char bytes[7];
+    bytes[0] = static_cast<char>(kPunct);
+    store_u32(bytes + 1, p->span().id);
+    bytes[5] = p->ch();
+    bytes[6] = p->is_joint() ? 1 : 0;
+    out.append(bytes, sizeof bytes);
   } else if (auto* l = t.literal()) {
-    put_u8(out, kLiteral);
-    put_u32(out, l->span().id);
-    put_text(out, l->text());
+    put_tagged_text(out, kLiteral, l->span(), l->text());
   }
 }
 
