@@ -51,6 +51,7 @@ struct CompiledTemplate {
     uint32_t slot = 0;               // Variable
     TokenTree tree = Punct('#');     // Tree; Group: the group, for its delimiter and spans
     std::vector<TokenTree> run;      // Tree, once compiled: this tree and the trees after it
+    size_t width = 0;                // Group: the trees its contents make, a variable as one
     std::vector<Piece> body;         // Group: its contents; Repetition: the body
     std::optional<Punct> separator;  // Repetition
     std::vector<uint32_t> walks;     // Repetition: every slot named in the body, once
@@ -136,6 +137,9 @@ struct CompiledTemplate {
         if (!plain) {
           piece.kind = Piece::Kind::Group;
           piece.body = std::move(inner);
+          for (const Piece& made : piece.body) {
+            piece.width += made.kind == Piece::Kind::Tree ? made.run.size() : 1;
+          }
         }
         plain = plain && was_plain;
       }
@@ -300,7 +304,7 @@ class QuoteExpander {
         case Piece::Kind::Group: {
           const Group& g = *piece.tree.group();
           Out inner;
-          inner.trees.reserve(piece.body.size() + 4);
+          inner.trees.reserve(piece.width + 4);
           expand(piece.body, values, inner);
           if (inner.pending) inner.settle(false);
           Span open = respan_ ? span_ : g.span_open();
