@@ -48,7 +48,7 @@ TokenStream derive_verev_class(const TokenStream& input) {
 }
 
 TokenStream verev_api(const TokenStream& meta, const TokenStream& input) {
-  return translate(input, [&meta](parse::Item item) {
+  return translate(input, [&meta](parse::Item&& item) {
     return class_::attribute_verev_api(meta, std::move(item));
   });
 }
@@ -82,25 +82,9 @@ TokenStream gdextension(const TokenStream& meta, const TokenStream& input) {
 
 // ---- Dispatch -----------------------------------------------------------------------------
 
-namespace {
-
-TokenStream finish(Result<parse::Item> parsed, const Worker& worker) {
-  if (!parsed) return to_compile_errors(parsed.error());
-  Result<TokenStream> out = worker(std::move(parsed).value());
-  if (!out) return to_compile_errors(out.error());
-  return std::move(out).value();
-}
-
-}  // namespace
-
-TokenStream translate(const TokenStream& input, const Worker& worker) {
-  return finish(parse::parse_item(input), worker);
-}
-
-TokenStream translate_meta(std::string_view name, const TokenStream& meta, const TokenStream& input,
-                           const Worker& worker) {
-  Ident name_ident = util::ident(name);
-  return finish(parse_item_with_meta(meta, name_ident, input), worker);
+Result<parse::Item> parse_item_with_meta(std::string_view name, const TokenStream& meta,
+                                         const TokenStream& input) {
+  return parse_item_with_meta(meta, util::ident(name), input);
 }
 
 Result<parse::Item> parse_item_with_meta(const TokenStream& meta, const Ident& name,

@@ -36,6 +36,7 @@
 #include <functional>
 #include <span>
 #include <string_view>
+#include <utility>
 
 #include "platform/parse/item.h"
 #include "platform/tokens/result.h"
@@ -101,23 +102,43 @@ TokenStream gdextension(const TokenStream& meta, const TokenStream& input);
 
 // ---- Dispatch -----------------------------------------------------------------------------
 
-using Worker = std::function<Result<TokenStream>(parse::Item)>;
-
-// Parses `input` as one item and runs the worker on it; a failure comes back as compile
-// errors.
-TokenStream translate(const TokenStream& input, const Worker& worker);
-
-// As `translate`, with the item rebuilt as `#[name(meta)] item` first.
-TokenStream translate_meta(std::string_view name, const TokenStream& meta, const TokenStream& input,
-                           const Worker& worker);
-
 // Parses `#[name(meta)] input` as one item: the macro's own arguments re-attached as the
 // item's first attribute, `#`, brackets and parentheses carrying the call site's span.
 Result<parse::Item> parse_item_with_meta(const TokenStream& meta, const Ident& name,
+                                         const TokenStream& input);
+Result<parse::Item> parse_item_with_meta(std::string_view name, const TokenStream& meta,
                                          const TokenStream& input);
 
 // Per entry, in order: `compile_error ! {"message"}`, the identifier and `!` at the
 // entry's start span, the brace group and its string literal at its end span.
 TokenStream to_compile_errors(const SpannedError& error);
+
+// A worker is anything callable as `Result<TokenStream>(parse::Item)`. The entry points
+// hand in their functions themselves, so that no call goes through a type-erased wrapper;
+// tests may hand in a `Worker`.
+using Worker = std::function<Result<TokenStream>(parse::Item)>;
+
+// The worker's output on the parsed item; a failure of either comes back as compile errors.
+template <class W>
+TokenStream run_worker(Result<parse::Item>&& parsed, const W& worker) {
+  if (!parsed) return to_compile_errors(parsed.error());
+  Result<TokenStream> out = worker(std::move(parsed).value());
+  if (!out) return to_compile_errors(out.error());
+  return std::move(out).value();
+}
+
+// Parses `input` as one item and runs the worker on it; a failure comes back as compile
+// errors.
+template <class W>
+TokenStream translate(const TokenStream& input, const W& worker) {
+  return run_worker(parse::parse_item(input), worker);
+}
+
+// As `translate`, with the item rebuilt as `#[name(meta)] item` first.
+template <class W>
+TokenStream translate_meta(std::string_view name, const TokenStream& meta, const TokenStream& input,
+                           const W& worker) {
+  return run_worker(parse_item_with_meta(name, meta, input), worker);
+}
 
 }  // namespace quorvel::lib

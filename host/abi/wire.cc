@@ -1,6 +1,8 @@
 #include "host/abi/wire.h"
 
+#include <cstddef>
 #include <cstring>
+#include <iterator>
 #include <vector>
 
 #include "platform/lex/lexer.h"
@@ -12,35 +14,39 @@ namespace quorvel::wire {
 
 // ---- encoding ----------------------------------------------------------------------------
 
-void put_u8(std::string& out, uint8_t v) { out.push_back(static_cast<char>(v)); }
+static uint8_t delimiter_code(Delimiter d) { return static_cast<uint8_t>(d); }
 
-void put_u32(std::string& out, uint32_t v) {
-  char b[4] = {static_cast<char>(v & 0xFF), static_cast<char>((v >> 8) & 0xFF),
-               static_cast<char>((v >> 16) & 0xFF), static_cast<char>((v >> 24) & 0xFF)};
-  out.append(b, 4);
+namespace {
+
+// Writes `v` little-endian at `at`.
+void store_u32(char* at, uint32_t v) {
+  for (int k = 0; k < 4; ++k) at[k] = static_cast<char>((v >> (8 * k)) & 0xFF);
 }
 
-void put_text(std::string& out, std::string_view text) {
-  put_u32(out, static_cast<uint32_t>(text.size()));
+// A tag, a span and a text: the fixed part goes in with one append.
+void put_tagged_text(std::string& out, uint8_t tag, Span span, std::string_view text) {
+  char head[9];
+  head[0] = static_cast<char>(tag);
+  store_u32(head + 1, span.id);
+  store_u32(head + 5, static_cast<uint32_t>(text.size()));
+  out.append(head, sizeof head);
   out.append(text);
 }
 
-static uint8_t delimiter_code(Delimiter d) { return static_cast<uint8_t>(d); }
+}  // namespace
 
 void encode_leaf(const TokenTree& t, std::string& out) {
   if (auto* i = t.ident()) {
-    put_u8(out, i->is_raw() ? kRawIdent : kIdent);
-    put_u32(out, i->span().id);
-    put_text(out, i->name());
+    put_tagged_text(out, i->is_raw() ? kRawIdent : kIdent, i->span(), i->name());
   } else if (auto* p = t.punct()) {
-    put_u8(out, kPunct);
-    put_u32(out, p->span().id);
-    put_u8(out, static_cast<uint8_t>(p->ch()));
-    put_u8(out, p->is_joint() ? 1 : 0);
+    char bytes[7];
+    bytes[0] = static_cast<char>(kPunct);
+    store_u32(bytes + 1, p->span().id);
+    bytes[5] = p->ch();
+    bytes[6] = p->is_joint() ? 1 : 0;
+    out.append(bytes, sizeof bytes);
   } else if (auto* l = t.literal()) {
-    put_u8(out, kLiteral);
-    put_u32(out, l->span().id);
-    put_text(out, l->text());
+    put_tagged_text(out, kLiteral, l->span(), l->text());
   }
 }
 
@@ -52,11 +58,29 @@ bool is_punct_char(uint8_t c) {
   return c != 0 && std::strchr("=<>!~+-*/%^&|@.,;:#$?'", c) != nullptr;
 }
 
+// Decimal digits alone, or a string of printable ASCII without quote or backslash between
+// its quotes: a literal that the lexer reads as exactly this one token, without lexing.
+bool is_plain_literal(std::string_view t) {
+  if (t.empty()) return false;
+  if (t[0] >= '0' && t[0] <= '9') {
+    for (char c : t) {
+      if (c < '0' || c > '9') return false;
+    }
+    return true;
+  }
+  if (t.size() < 2 || t[0] != '"' || t.back() != '"') return false;
+  for (char c : t.substr(1, t.size() - 2)) {
+    if (c < 0x20 || c > 0x7E || c == '"' || c == '\\') return false;
+  }
+  return true;
+}
+
 // The text of one literal as the compiler writes it: what the lexer reads as exactly one
 // literal token, optionally after a `-` (a negative number made by a macro).
 bool is_literal_text(std::string_view t) {
   std::string_view body = t;
   if (body.size() > 1 && body[0] == '-' && body[1] >= '0' && body[1] <= '9') body.remove_prefix(1);
+  if (is_plain_literal(body)) return true;
   auto lexed = lex_fragment(body);
   return lexed.ok() && lexed->size() == 1 && (*lexed)[0].literal() &&
          (*lexed)[0].literal()->text() == body;
@@ -123,26 +147,33 @@ class Reader {
     return Span{++next_span_};
   }
 
-  // One stream up to and including its END, with every nested group.
+  // One stream up to and including its END, with every nested group. The trees of the open
+  // groups wait in one vector; a group that ends takes its own in a vector of their number.
   TokenStream stream() {
     struct Frame {
-      TokenStream::Trees trees;
+      size_t start;  // of the group's trees in `trees`
       Delimiter delimiter;
       Span open, close, whole;
     };
     std::vector<Frame> stack;
-    stack.push_back({{}, Delimiter::None, {}, {}, {}});
+    std::vector<TokenTree> trees;
+    auto take = [&trees](size_t start) {
+      TokenStream::Trees own(std::make_move_iterator(trees.begin() + static_cast<ptrdiff_t>(start)),
+                             std::make_move_iterator(trees.end()));
+      trees.erase(trees.begin() + static_cast<ptrdiff_t>(start), trees.end());
+      return TokenStream(std::move(own));
+    };
     while (!failed()) {
       size_t at = pos_;
       uint8_t tag = u8();
       if (failed()) break;
       switch (tag) {
         case kEnd: {
-          if (stack.size() == 1) return TokenStream(std::move(stack.back().trees));
-          Frame f = std::move(stack.back());
+          if (stack.empty()) return take(0);
+          Frame f = stack.back();
           stack.pop_back();
-          stack.back().trees.push_back(
-              Group(f.delimiter, TokenStream(std::move(f.trees)), f.open, f.close, f.whole));
+          TokenStream inner = take(f.start);
+          trees.push_back(Group(f.delimiter, std::move(inner), f.open, f.close, f.whole));
           break;
         }
         case kIdent:
@@ -160,7 +191,7 @@ class Reader {
                  at);
             break;
           }
-          stack.back().trees.push_back(Ident::unchecked(name, raw, span));
+          trees.push_back(Ident::unchecked(name, raw, span));
           break;
         }
         case kPunct: {
@@ -173,7 +204,7 @@ class Reader {
           } else if (spacing > 1) {
             fail("spacing " + std::to_string(spacing) + " is neither alone nor joint", at);
           } else {
-            stack.back().trees.push_back(
+            trees.push_back(
                 Punct(static_cast<char>(ch), spacing ? Spacing::Joint : Spacing::Alone, span));
           }
           break;
@@ -190,7 +221,7 @@ class Reader {
             fail("`" + shown_text(t) + "` is not a literal", at);
             break;
           }
-          stack.back().trees.push_back(Literal::from_text(t, span));
+          trees.push_back(Literal::from_text(t, span));
           break;
         }
         case kGroup: {
@@ -203,14 +234,14 @@ class Reader {
             fail("delimiter " + std::to_string(d) + " is unknown", at);
             break;
           }
-          stack.push_back({{}, static_cast<Delimiter>(d), open, close, whole});
+          stack.push_back({trees.size(), static_cast<Delimiter>(d), open, close, whole});
           break;
         }
         default:
           fail("tag " + std::to_string(tag) + " is unknown", at);
       }
     }
-    // What was built goes with `stack`: each group's stream tears itself down without
+    // What was built goes with `trees`: each group's stream tears itself down without
     // recursion or allocation.
     return TokenStream();
   }
@@ -249,6 +280,38 @@ std::string encode_input(uint8_t macro, const TokenStream& args, const TokenStre
   put_u8(out, macro);
   encode_stream(args, out);
   encode_stream(item, out);
+  return out;
+}
+
+namespace {
+
+void encode_stream_numbered(const TokenStream& stream, std::string& out) {
+  auto enter = [&](const TokenTree& t) {
+    if (auto* g = t.group()) {
+      put_u8(out, kGroup);
+      put_u8(out, delimiter_code(g->delimiter()));
+    } else if (auto* i = t.ident()) {
+      put_u8(out, i->is_raw() ? kRawIdent : kIdent);
+      put_text(out, i->name());
+    } else if (auto* p = t.punct()) {
+      put_u8(out, kPunct);
+      put_u8(out, static_cast<uint8_t>(p->ch()));
+      put_u8(out, p->is_joint() ? 1 : 0);
+    } else {
+      put_u8(out, kLiteral);
+      put_text(out, t.literal()->text());
+    }
+  };
+  walk_trees(stream, enter, [&](const Group*) { put_u8(out, kEnd); });
+}
+
+}  // namespace
+
+std::string encode_input_numbered(uint8_t macro, const TokenStream& args, const TokenStream& item) {
+  std::string out;
+  put_u8(out, macro | kImplicitSpans);
+  encode_stream_numbered(args, out);
+  encode_stream_numbered(item, out);
   return out;
 }
 

@@ -57,16 +57,27 @@ struct DecodeError {
   std::string message;
 };
 
-// Pieces of the encoding, shared with the plan (host/abi/plan.h).
-void put_u8(std::string& out, uint8_t v);
-void put_u32(std::string& out, uint32_t v);
-void put_text(std::string& out, std::string_view text);
+// Pieces of the encoding, shared with the plan (host/abi/plan.h). Inline: the encoders call
+// them for every token.
+inline void put_u8(std::string& out, uint8_t v) { out += static_cast<char>(v); }
+inline void put_u32(std::string& out, uint32_t v) {
+  const char b[4] = {static_cast<char>(v & 0xFF), static_cast<char>((v >> 8) & 0xFF),
+                     static_cast<char>((v >> 16) & 0xFF), static_cast<char>((v >> 24) & 0xFF)};
+  out.append(b, 4);
+}
+inline void put_text(std::string& out, std::string_view text) {
+  put_u32(out, static_cast<uint32_t>(text.size()));
+  out.append(text);
+}
 void encode_leaf(const TokenTree& leaf, std::string& out);  // an identifier, punct or literal
 
 // Appends the encoding of `stream` (its trees and the closing END) to `out`.
 void encode_stream(const TokenStream& stream, std::string& out);
 
 std::string encode_input(uint8_t macro, const TokenStream& args, const TokenStream& item);
+// The input as the compiler plug-in writes it: kImplicitSpans set and no span written, so that
+// the decoder numbers the spans 1, 2, ... in order.
+std::string encode_input_numbered(uint8_t macro, const TokenStream& args, const TokenStream& item);
 std::string encode_ok(const TokenStream& tokens);
 std::string encode_panic(std::string_view message);
 

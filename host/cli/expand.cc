@@ -22,6 +22,7 @@
 
 #include "host/abi/abi.h"
 #include "host/abi/wire.h"
+#include "host/cli/calls.h"
 #include "host/cli/cfg.h"
 #include "host/cli/diagnostics.h"
 #include "host/cli/items.h"
@@ -66,9 +67,11 @@ struct Frame {
 
 class Expander {
  public:
-  // With `calls`, every successful call's output is recorded there (see --calls above).
-  Expander(std::string_view file, SourceMap& spans, std::string* calls = nullptr)
-      : file_(file), spans_(spans), calls_(calls) {}
+  // With `calls`, every successful call's output is recorded there (see --calls above);
+  // with `inputs`, every call's input.
+  Expander(std::string_view file, SourceMap& spans, std::string* calls = nullptr,
+           std::vector<MacroCall>* inputs = nullptr)
+      : file_(file), spans_(spans), calls_(calls), inputs_(inputs) {}
 
   std::vector<TokenStream> expand_file(const TokenStream& file) {
     std::vector<Frame> stack(1);
@@ -219,6 +222,7 @@ class Expander {
   std::optional<TokenStream> run(uint8_t index, const TokenStream& args, const TokenStream& item,
                                  Span call_site) {
     SourcePos site = spans_.pos(call_site);
+    if (inputs_) inputs_->push_back({index, args, item});
     std::string in = wire::encode_input(index, args, item);
     uint8_t* buf = nullptr;
     size_t len = 0;
@@ -261,6 +265,7 @@ class Expander {
   std::string_view file_;
   SourceMap& spans_;
   std::string* calls_;
+  std::vector<MacroCall>* inputs_;
   bool failed_ = false;
 };
 
@@ -288,6 +293,16 @@ int expand(const char* file, bool pretty, bool calls) {
 }
 
 }  // namespace
+
+std::optional<std::vector<MacroCall>> macro_calls(const char* file) {
+  SourceMap spans;
+  auto tokens = read_and_lex(file, spans);
+  if (!tokens) return std::nullopt;
+  std::vector<MacroCall> inputs;
+  Expander expander(file, spans, nullptr, &inputs);
+  expander.expand_file(*tokens);
+  return inputs;
+}
 
 int run_expand(const char* file, bool pretty, bool calls) {
   // Macro calls catch their own failures at the C entry point; this is for the expander's

@@ -1,5 +1,7 @@
 #include "platform/quote/quote.h"
 
+#include <array>
+#include <cstdint>
 #include <string>
 #include <utility>
 
@@ -48,6 +50,8 @@ struct CompiledTemplate {
     bool settle = false;
     uint32_t slot = 0;               // Variable
     TokenTree tree = Punct('#');     // Tree; Group: the group, for its delimiter and spans
+    std::vector<TokenTree> run;      // Tree, once compiled: this tree and the trees after it
+    size_t width = 0;                // Group: the trees its contents make, a variable as one
     std::vector<Piece> body;         // Group: its contents; Repetition: the body
     std::optional<Punct> separator;  // Repetition
     std::vector<uint32_t> walks;     // Repetition: every slot named in the body, once
@@ -133,12 +137,37 @@ struct CompiledTemplate {
         if (!plain) {
           piece.kind = Piece::Kind::Group;
           piece.body = std::move(inner);
+          for (const Piece& made : piece.body) {
+            piece.width += made.kind == Piece::Kind::Tree ? made.run.size() : 1;
+          }
         }
         plain = plain && was_plain;
       }
       if (piece.kind == Piece::Kind::Tree || piece.kind == Piece::Kind::Group) piece.tree = s[i];
       out.push_back(std::move(piece));
       ++i;
+    }
+    return runs(std::move(out));
+  }
+
+  // The pieces with each stretch of template trees made one piece, which a call copies at
+  // once. Only the last tree of a stretch can settle: an interpolation follows it.
+  static std::vector<Piece> runs(std::vector<Piece> pieces) {
+    std::vector<Piece> out;
+    out.reserve(pieces.size());
+    for (Piece& piece : pieces) {
+      if (piece.kind != Piece::Kind::Tree) {
+        out.push_back(std::move(piece));
+        continue;
+      }
+      if (out.empty() || out.back().kind != Piece::Kind::Tree || out.back().settle) {
+        out.push_back(std::move(piece));
+        out.back().run.push_back(std::move(out.back().tree));
+        out.back().tree = Punct('#');
+        continue;
+      }
+      out.back().run.push_back(std::move(piece.tree));
+      out.back().settle = piece.settle;
     }
     return out;
   }
@@ -171,7 +200,24 @@ namespace {
 
 using Piece = CompiledTemplate::Piece;
 using Trees = TokenStream::Trees;
-using Values = std::vector<const QuoteValue*>;
+
+// The value of each slot. Held in place up to kInline slots, so that a call or a round of a
+// repetition does not allocate for them.
+class Values {
+ public:
+  explicit Values(size_t n) : size_(n) {
+    if (n > kInline) heap_.assign(n, nullptr);
+  }
+  size_t size() const { return size_; }
+  const QuoteValue*& operator[](size_t k) { return size_ > kInline ? heap_[k] : inline_[k]; }
+  const QuoteValue* operator[](size_t k) const { return size_ > kInline ? heap_[k] : inline_[k]; }
+
+ private:
+  static constexpr size_t kInline = 16;
+  size_t size_;
+  std::array<const QuoteValue*, kInline> inline_{};
+  std::vector<const QuoteValue*> heap_;
+};
 
 // The output of one level. `pending` is 1 + the index of a punctuation whose spacing the
 // next tree decides, 0 for none.
@@ -179,9 +225,17 @@ struct Out {
   Trees trees;
   size_t pending = 0;
 
-  void push(TokenTree t) {
+  void push(TokenTree&& t) {
     if (pending) settle(t.is_punct());
     trees.push_back(std::move(t));
+  }
+  void push(const TokenTree& t) {
+    if (pending) settle(t.is_punct());
+    trees.push_back(t);
+  }
+  void push_all(const std::vector<TokenTree>& run) {
+    if (pending) settle(run.front().is_punct());
+    trees.insert(trees.end(), run.begin(), run.end());
   }
   void settle(bool joint) {
     TokenTree& t = trees[pending - 1];
@@ -196,11 +250,17 @@ struct Out {
 class QuoteExpander {
  public:
   QuoteExpander(const CompiledTemplate& tmpl, Span span, std::initializer_list<QuoteVar> vars)
-      : tmpl_(tmpl), span_(span), respan_(!span.is_call_site()) {
-    values_.assign(tmpl.names.size(), nullptr);
+      : tmpl_(tmpl), span_(span), respan_(!span.is_call_site()), values_(tmpl.names.size()) {
+    // Calls mostly give the variables in the order the template names them: the slot after
+    // the last one found is tried first.
+    size_t next = 0;
     for (const QuoteVar& var : vars) {
-      size_t k = 0;
-      while (k < tmpl.names.size() && tmpl.names[k] != var.name) ++k;
+      size_t k = next;
+      if (k >= tmpl.names.size() || tmpl.names[k] != var.name) {
+        k = 0;
+        while (k < tmpl.names.size() && tmpl.names[k] != var.name) ++k;
+      }
+      next = k + 1;
       if (k == tmpl.names.size()) {
         for (const QuoteVar& other : vars) {
           if (&other != &var && other.name == var.name) {
@@ -231,7 +291,11 @@ class QuoteExpander {
     for (const Piece& piece : pieces) {
       switch (piece.kind) {
         case Piece::Kind::Tree:
-          out.push(respan_ ? respanned(piece.tree) : piece.tree);
+          if (respan_) {
+            for (const TokenTree& t : piece.run) out.push(respanned(t));
+          } else {
+            out.push_all(piece.run);
+          }
           if (piece.settle) out.pending = out.trees.size();
           break;
         case Piece::Kind::Variable:
@@ -240,6 +304,7 @@ class QuoteExpander {
         case Piece::Kind::Group: {
           const Group& g = *piece.tree.group();
           Out inner;
+          inner.trees.reserve(piece.width + 4);
           expand(piece.body, values, inner);
           if (inner.pending) inner.settle(false);
           Span open = respan_ ? span_ : g.span_open();
@@ -269,14 +334,21 @@ class QuoteExpander {
       case 0:
         return;
       case 1: {
-        TokenTree t = std::get<TokenTree>(value.v_);
-        if (value.fresh_) t.set_span(span_);
-        out.push(std::move(t));
+        const TokenTree& t = *std::get_if<TokenTree>(&value.v_);
+        if (value.fresh_) {
+          TokenTree copy = t;
+          copy.set_span(span_);
+          out.push(std::move(copy));
+        } else {
+          out.push(t);
+        }
         return;
       }
-      case 2:
-        for (const TokenTree& t : std::get<TokenStream>(value.v_)) out.push(t);
+      case 2: {
+        const TokenStream& stream = *std::get_if<TokenStream>(&value.v_);
+        if (!stream.empty()) out.push_all(stream.trees());
         return;
+      }
       default:
         fail("variable `" + tmpl_.names[slot] +
              "` is a list; use it inside a repetition `#(...)*`");
@@ -285,20 +357,22 @@ class QuoteExpander {
 
   void repeat(const Piece& piece, const Values& values, Out& out) {
     // The lists this repetition walks: every list variable named anywhere in its body.
-    std::vector<uint32_t> walked;
+    // Walked are the slots of `piece.walks` that hold a list; `first` is the first of them.
+    const uint32_t kNone = UINT32_MAX;
+    uint32_t first = kNone;
     size_t rounds = 0;
     for (uint32_t k : piece.walks) {
       const auto* list = std::get_if<QuoteValue::List>(&values[k]->v_);
       if (!list) continue;
-      if (!walked.empty() && list->size() != rounds) {
-        fail("the lists of one repetition differ in length: `" + tmpl_.names[walked[0]] + "` has " +
+      if (first != kNone && list->size() != rounds) {
+        fail("the lists of one repetition differ in length: `" + tmpl_.names[first] + "` has " +
              std::to_string(rounds) + " elements, `" + tmpl_.names[k] + "` has " +
              std::to_string(list->size()));
       }
       rounds = list->size();
-      walked.push_back(k);
+      if (first == kNone) first = k;
     }
-    if (walked.empty()) {
+    if (first == kNone) {
       fail("the repetition `#(" + piece.body_tokens.to_string() + ")` names no list");
     }
 
@@ -307,7 +381,10 @@ class QuoteExpander {
       if (r > 0 && piece.separator) {
         out.push(respan_ ? Punct(piece.separator->ch(), Spacing::Alone, span_) : *piece.separator);
       }
-      for (uint32_t k : walked) round[k] = &std::get<QuoteValue::List>(values[k]->v_)[r];
+      for (uint32_t k : piece.walks) {
+        if (const auto* list = std::get_if<QuoteValue::List>(&values[k]->v_))
+          round[k] = &(*list)[r];
+      }
       size_t start = out.trees.size();
       expand(piece.body, round, out);
       // A punctuation the body leaves pending ends the round: nothing follows it there.

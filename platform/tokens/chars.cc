@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "platform/tokens/escape.h"
@@ -116,8 +117,26 @@ bool is_xid_continue(char32_t c) {
 // Declared in platform/lex/char_classes.h; the table lives here with the others.
 bool is_emoji_char(char32_t c) { return c >= 0x80 && in_table(kEmoji, c); }
 
+namespace {
+
+// An ASCII text: true or false as the full check below answers; nullopt when the text holds
+// another character. ASCII's XID_Start are the letters, its XID_Continue also digits and `_`.
+std::optional<bool> ascii_identifier_text(std::string_view text) {
+  bool valid = true;
+  for (size_t i = 0; i < text.size(); ++i) {
+    auto c = static_cast<unsigned char>(text[i]);
+    if (c >= 0x80) return std::nullopt;
+    bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
+    if (!letter && (i == 0 || c < '0' || c > '9')) valid = false;
+  }
+  return valid && text != "_";
+}
+
+}  // namespace
+
 bool is_identifier_text(std::string_view text) {
   if (text.empty()) return false;
+  if (auto ascii = ascii_identifier_text(text)) return *ascii;
   size_t i = 0;
   char32_t first = decode_utf8(text, i);
   if (first != '_' && !is_xid_start(first) && !is_unassigned(first)) return false;
@@ -136,6 +155,17 @@ std::string escape_debug(std::string_view text, bool escape_single_quote) {
   out.reserve(text.size() + 2);
   size_t i = 0;
   while (i < text.size()) {
+    // A stretch of printable ASCII without a quote or backslash stays as it is.
+    size_t plain = i;
+    while (plain < text.size() && text[plain] >= 0x20 && text[plain] <= 0x7E &&
+           text[plain] != '\\' && text[plain] != '"' && text[plain] != '\'') {
+      ++plain;
+    }
+    if (plain > i) {
+      out.append(text.substr(i, plain - i));
+      i = plain;
+      continue;
+    }
     size_t at = i;
     char32_t c = decode_utf8(text, i);
     switch (c) {

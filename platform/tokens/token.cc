@@ -2,7 +2,10 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstddef>
 #include <cstdio>
+#include <cstring>
+#include <new>
 #include <string>
 
 #include "platform/tokens/compare.h"
@@ -12,10 +15,19 @@
 
 namespace quorvel {
 
-const std::shared_ptr<const std::string>& Text::empty() {
-  static const auto* e =
-      new std::shared_ptr<const std::string>(std::make_shared<const std::string>());
-  return *e;
+void Text::make_shared(std::string_view s) {
+  void* memory = ::operator new(offsetof(Shared, data) + s.size());
+  auto* shared = static_cast<Shared*>(memory);
+  new (&shared->refs) std::atomic<uint32_t>(1);
+  shared->size = static_cast<uint32_t>(s.size());
+  std::memcpy(shared->data, s.data(), s.size());
+  rep_.shared = shared;
+  rep_.chars[kInline + 1] = kSharedMark;
+}
+
+void Text::destroy(Shared* shared) {
+  shared->refs.~atomic();
+  ::operator delete(shared);
 }
 
 char delimiter_open(Delimiter d) {
@@ -60,13 +72,12 @@ TokenStream::TokenStream(Trees trees) : trees_(std::make_shared<Trees>(std::move
 // parks the parent chain in that group's stream, and the index of that group in the
 // parent's first tree's span, which nothing reads any more (a vector of 2^32 trees does not
 // fit in memory).
-TokenStream::~TokenStream() {
-  if (!trees_ || trees_.use_count() != 1) return;
+void TokenStream::tear_down() {
   // Without a group whose contents this stream alone owns, the default teardown recurses
   // no deeper than one level.
   bool owns_nested = false;
   for (const auto& tree : *trees_) {
-    if (auto* g = std::get_if<Group>(&tree.v_); g && g->stream_.trees_.use_count() == 1) {
+    if (auto* g = tree.group(); g && g->stream_.trees_.use_count() == 1) {
       owns_nested = true;
       break;
     }
@@ -79,7 +90,7 @@ TokenStream::~TokenStream() {
     Trees& trees = *current;
     bool descended = false;
     for (; next < trees.size(); ++next) {
-      auto* g = std::get_if<Group>(&trees[next].v_);
+      Group* g = trees[next].group_mut();
       if (!g || !g->stream_.trees_) continue;
       if (g->stream_.trees_.use_count() != 1) {
         g->stream_.trees_.reset();  // shared: another owner tears it down
@@ -99,7 +110,7 @@ TokenStream::~TokenStream() {
     if (!parents) break;
     current = std::move(parents);
     next = (*current)[0].span().id;
-    parents = std::move(std::get_if<Group>(&(*current)[next].v_)->stream_.trees_);
+    parents = std::move((*current)[next].group_mut()->stream_.trees_);
     ++next;
   }
 }
@@ -109,11 +120,18 @@ const TokenStream::Trees& TokenStream::empty_trees() {
   return *e;
 }
 
+// A stream that is appended to gets room for a few more trees at once: streams built tree
+// by tree are mostly short, and would otherwise grow one, two, four ... trees at a time.
 TokenStream::Trees& TokenStream::mut() {
+  constexpr size_t kRoom = 8;
   if (!trees_) {
     trees_ = std::make_shared<Trees>();
+    trees_->reserve(kRoom);
   } else if (trees_.use_count() > 1) {
-    trees_ = std::make_shared<Trees>(*trees_);
+    auto own = std::make_shared<Trees>();
+    own->reserve(trees_->size() + kRoom);
+    own->insert(own->end(), trees_->begin(), trees_->end());
+    trees_ = std::move(own);
   }
   return *trees_;
 }
@@ -249,7 +267,10 @@ bool Ident::operator==(std::string_view text) const {
 // ---- Literal -----------------------------------------------------------------------------
 
 Literal Literal::string(std::string_view value, Span span) {
-  return Literal(Text("\"" + escape_debug(value) + "\""), span);
+  std::string text = escape_debug(value);
+  text.insert(text.begin(), '"');
+  text += '"';
+  return Literal(Text(text), span);
 }
 
 Literal Literal::c_string(std::string_view value, Span span) {
@@ -317,7 +338,16 @@ std::string literal_debug(const Literal& lit) {
 // ---- TokenTree ---------------------------------------------------------------------------
 
 void TokenTree::set_span(Span s) {
-  std::visit([s](auto& t) { t.set_span(s); }, v_);
+  switch (kind_) {
+    case Kind::Ident:
+      return u_.ident.set_span(s);
+    case Kind::Punct:
+      return u_.punct.set_span(s);
+    case Kind::Literal:
+      return u_.literal.set_span(s);
+    case Kind::Group:
+      return u_.group.set_span(s);
+  }
 }
 
 std::string TokenTree::to_string() const {
@@ -358,7 +388,7 @@ std::string TokenTree::debug() const {
 }
 
 bool TokenTree::same_token(const TokenTree& other, bool with_spans) const {
-  if (v_.index() != other.v_.index()) return false;
+  if (kind_ != other.kind_) return false;
   if (with_spans && !(span() == other.span())) return false;
   if (is_group()) {
     TokenStream a{*this};

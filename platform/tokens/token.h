@@ -11,8 +11,11 @@
 //   ts.push(Group(Delimiter::Parenthesis, {}));
 //   ts.to_string();  // "fn main ()"
 
+#include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -24,22 +27,88 @@ namespace quorvel {
 
 class TokenTree;
 
-// Immutable shared text.
+// Immutable text. Up to kInline bytes live in the object itself, so that most identifiers
+// and literals neither allocate nor count references; a longer text lives once on the heap,
+// shared by every copy through a reference count (atomic: compiled templates share their
+// texts between threads).
 class Text {
  public:
-  Text() : s_(empty()) {}
-  Text(std::string s) : s_(std::make_shared<const std::string>(std::move(s))) {}
-  Text(std::string_view s) : Text(std::string(s)) {}
-  Text(const char* s) : Text(std::string(s)) {}
+  static constexpr size_t kInline = 22;
 
-  std::string_view view() const { return *s_; }
-  const std::string& str() const { return *s_; }
+  Text() { set_inline({}); }
+  Text(std::string_view s) {
+    if (s.size() <= kInline) {
+      set_inline(s);
+    } else {
+      make_shared(s);
+    }
+  }
+  Text(const std::string& s) : Text(std::string_view(s)) {}
+  Text(const char* s) : Text(std::string_view(s)) {}
+  Text(const Text& other) : rep_(other.rep_) {
+    if (other.is_shared()) other.rep_.shared->refs.fetch_add(1, std::memory_order_relaxed);
+  }
+  Text(Text&& other) noexcept : rep_(other.rep_) { other.set_inline({}); }
+  Text& operator=(const Text& other) {
+    if (this != &other) {
+      Text copy(other);
+      swap(copy);
+    }
+    return *this;
+  }
+  Text& operator=(Text&& other) noexcept {
+    if (this != &other) {
+      release();
+      rep_ = other.rep_;
+      other.set_inline({});
+    }
+    return *this;
+  }
+  ~Text() { release(); }
+
+  std::string_view view() const {
+    if (is_shared()) return {rep_.shared->data, rep_.shared->size};
+    return {rep_.chars, static_cast<size_t>(rep_.chars[kInline + 1])};
+  }
+  std::string str() const { return std::string(view()); }
   bool operator==(std::string_view other) const { return view() == other; }
-  bool operator==(const Text& other) const { return s_ == other.s_ || view() == other.view(); }
+  bool operator==(const Text& other) const {
+    return (is_shared() && other.is_shared() && rep_.shared == other.rep_.shared) ||
+           view() == other.view();
+  }
 
  private:
-  static const std::shared_ptr<const std::string>& empty();
-  std::shared_ptr<const std::string> s_;
+  struct Shared {
+    std::atomic<uint32_t> refs;
+    uint32_t size;
+    char data[1];  // `size` bytes
+  };
+  static constexpr char kSharedMark = static_cast<char>(0xFF);
+
+  // The last byte tells the two apart: the inline length, or kSharedMark.
+  bool is_shared() const { return rep_.chars[kInline + 1] == kSharedMark; }
+  void set_inline(std::string_view s) {
+    for (size_t i = 0; i < s.size(); ++i) rep_.chars[i] = s[i];
+    rep_.chars[kInline + 1] = static_cast<char>(s.size());
+  }
+  void make_shared(std::string_view s);
+  void release() {
+    if (is_shared() && rep_.shared->refs.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+      destroy(rep_.shared);
+    }
+  }
+  static void destroy(Shared* shared);
+  void swap(Text& other) noexcept {
+    Rep r = rep_;
+    rep_ = other.rep_;
+    other.rep_ = r;
+  }
+
+  union Rep {
+    char chars[kInline + 2];  // the text, then at the end its length or kSharedMark
+    Shared* shared;
+  };
+  Rep rep_;
 };
 
 enum class Delimiter : uint8_t { Parenthesis, Brace, Bracket, None };
@@ -60,7 +129,9 @@ class TokenStream {
   TokenStream& operator=(const TokenStream&) = default;
   TokenStream& operator=(TokenStream&&) noexcept = default;
   // Tears nested groups down iteratively: 100 000 nested groups must not overflow the stack.
-  ~TokenStream();
+  [[gnu::always_inline]] ~TokenStream() {
+    if (trees_ && trees_.use_count() == 1) tear_down();
+  }
 
   // Defined below TokenTree, inline: the parser and generators call them per token.
   inline size_t size() const;
@@ -96,6 +167,7 @@ class TokenStream {
  private:
   static const Trees& empty_trees();
   Trees& mut();
+  void tear_down();               // of the trees this stream alone owns
   std::shared_ptr<Trees> trees_;  // null reads as empty: a new or moved-from stream
 };
 
@@ -171,7 +243,7 @@ class Literal {
   static Literal f64_unsuffixed(double value, Span span = Span::call_site());
 
   std::string_view text() const { return text_.view(); }
-  const std::string& to_string() const { return text_.str(); }
+  std::string to_string() const { return text_.str(); }
   Span span() const { return span_; }
   void set_span(Span s) { span_ = s; }
   bool operator==(const Literal& o) const { return text_ == o.text_; }
@@ -188,17 +260,17 @@ class Literal {
 class Group {
  public:
   Group(Delimiter delimiter, TokenStream stream, Span span = Span::call_site())
-      : delimiter_(delimiter),
-        stream_(std::move(stream)),
+      : stream_(std::move(stream)),
         open_(span),
         close_(span),
-        whole_(span) {}
+        whole_(span),
+        delimiter_(delimiter) {}
   Group(Delimiter delimiter, TokenStream stream, Span open, Span close, Span whole)
-      : delimiter_(delimiter),
-        stream_(std::move(stream)),
+      : stream_(std::move(stream)),
         open_(open),
         close_(close),
-        whole_(whole) {}
+        whole_(whole),
+        delimiter_(delimiter) {}
 
   Delimiter delimiter() const { return delimiter_; }
   const TokenStream& stream() const { return stream_; }
@@ -210,43 +282,78 @@ class Group {
 
  private:
   friend class TokenStream;
-  Delimiter delimiter_;
   TokenStream stream_;
   Span open_, close_, whole_;
+  Delimiter delimiter_;
 };
 
+// One of the four kinds of tree, held in place. Written out rather than a std::variant, so
+// that copying, moving and destroying a tree (which the parsers and generators do for
+// every token) is a switch the compiler inlines.
 class TokenTree {
  public:
-  TokenTree(Ident i) : v_(std::move(i)) {}
-  TokenTree(Punct p) : v_(p) {}
-  TokenTree(Literal l) : v_(std::move(l)) {}
-  TokenTree(Group g) : v_(std::move(g)) {}
+  TokenTree(Ident i) : kind_(Kind::Ident) { new (&u_.ident) Ident(std::move(i)); }
+  TokenTree(Punct p) : kind_(Kind::Punct) { new (&u_.punct) Punct(p); }
+  TokenTree(Literal l) : kind_(Kind::Literal) { new (&u_.literal) Literal(std::move(l)); }
+  TokenTree(Group g) : kind_(Kind::Group) { new (&u_.group) Group(std::move(g)); }
+  [[gnu::always_inline]] TokenTree(const TokenTree& other) : kind_(other.kind_) {
+    construct_from(other);
+  }
+  [[gnu::always_inline]] TokenTree(TokenTree&& other) noexcept : kind_(other.kind_) {
+    construct_from(std::move(other));
+  }
+  // Through a copy: `other` may be a tree inside this one.
+  TokenTree& operator=(const TokenTree& other) {
+    if (this != &other) {
+      TokenTree copy(other);
+      destroy();
+      kind_ = copy.kind_;
+      construct_from(std::move(copy));
+    }
+    return *this;
+  }
+  TokenTree& operator=(TokenTree&& other) noexcept {
+    if (this != &other) {
+      TokenTree taken(std::move(other));
+      destroy();
+      kind_ = taken.kind_;
+      construct_from(std::move(taken));
+    }
+    return *this;
+  }
+  [[gnu::always_inline]] ~TokenTree() { destroy(); }
 
-  bool is_ident() const { return std::holds_alternative<Ident>(v_); }
-  bool is_punct() const { return std::holds_alternative<Punct>(v_); }
-  bool is_literal() const { return std::holds_alternative<Literal>(v_); }
-  bool is_group() const { return std::holds_alternative<Group>(v_); }
+  bool is_ident() const { return kind_ == Kind::Ident; }
+  bool is_punct() const { return kind_ == Kind::Punct; }
+  bool is_literal() const { return kind_ == Kind::Literal; }
+  bool is_group() const { return kind_ == Kind::Group; }
 
-  const Ident* ident() const { return std::get_if<Ident>(&v_); }
-  const Punct* punct() const { return std::get_if<Punct>(&v_); }
-  const Literal* literal() const { return std::get_if<Literal>(&v_); }
-  const Group* group() const { return std::get_if<Group>(&v_); }
+  const Ident* ident() const { return is_ident() ? &u_.ident : nullptr; }
+  const Punct* punct() const { return is_punct() ? &u_.punct : nullptr; }
+  const Literal* literal() const { return is_literal() ? &u_.literal : nullptr; }
+  const Group* group() const { return is_group() ? &u_.group : nullptr; }
 
   // Convenience tests.
-  bool is_punct(char c) const {
-    auto* p = punct();
-    return p && p->ch() == c;
-  }
+  bool is_punct(char c) const { return is_punct() && u_.punct.ch() == c; }
   bool is_ident(std::string_view text) const {  // identifier comparison
-    auto* i = ident();
-    return i && *i == text;
+    return is_ident() && u_.ident == text;
   }
-  bool is_group(Delimiter d) const {
-    auto* g = group();
-    return g && g->delimiter() == d;
-  }
+  bool is_group(Delimiter d) const { return is_group() && u_.group.delimiter() == d; }
 
-  inline Span span() const;  // a group: its whole span
+  // Inline: the plan and the parsers ask every tree for its span.
+  Span span() const {  // a group: its whole span
+    switch (kind_) {
+      case Kind::Ident:
+        return u_.ident.span();
+      case Kind::Punct:
+        return u_.punct.span();
+      case Kind::Literal:
+        return u_.literal.span();
+      case Kind::Group:
+        break;
+    }
+    return u_.group.span();
+  }
   void set_span(Span s);
 
   std::string to_string() const;
@@ -261,18 +368,85 @@ class TokenTree {
 
   template <class F>
   decltype(auto) visit(F&& f) const {
-    return std::visit(std::forward<F>(f), v_);
+    switch (kind_) {
+      case Kind::Ident:
+        return std::forward<F>(f)(u_.ident);
+      case Kind::Punct:
+        return std::forward<F>(f)(u_.punct);
+      case Kind::Literal:
+        return std::forward<F>(f)(u_.literal);
+      case Kind::Group:
+        break;
+    }
+    return std::forward<F>(f)(u_.group);
   }
 
  private:
   friend class TokenStream;
-  std::variant<Ident, Punct, Literal, Group> v_;
-};
+  enum class Kind : uint8_t { Ident, Punct, Literal, Group };
 
-// Inline: the plan and the parsers ask every tree for its span.
-Span TokenTree::span() const {
-  return std::visit([](const auto& t) { return t.span(); }, v_);
-}
+  Group* group_mut() { return is_group() ? &u_.group : nullptr; }
+
+  // With `kind_` already the kind of `other`.
+  [[gnu::always_inline]] void construct_from(const TokenTree& other) {
+    switch (kind_) {
+      case Kind::Ident:
+        new (&u_.ident) Ident(other.u_.ident);
+        return;
+      case Kind::Punct:
+        new (&u_.punct) Punct(other.u_.punct);
+        return;
+      case Kind::Literal:
+        new (&u_.literal) Literal(other.u_.literal);
+        return;
+      case Kind::Group:
+        new (&u_.group) Group(other.u_.group);
+        return;
+    }
+  }
+  [[gnu::always_inline]] void construct_from(TokenTree&& other) {
+    switch (kind_) {
+      case Kind::Ident:
+        new (&u_.ident) Ident(std::move(other.u_.ident));
+        return;
+      case Kind::Punct:
+        new (&u_.punct) Punct(other.u_.punct);
+        return;
+      case Kind::Literal:
+        new (&u_.literal) Literal(std::move(other.u_.literal));
+        return;
+      case Kind::Group:
+        new (&u_.group) Group(std::move(other.u_.group));
+        return;
+    }
+  }
+  [[gnu::always_inline]] void destroy() {
+    switch (kind_) {
+      case Kind::Ident:
+        u_.ident.~Ident();
+        return;
+      case Kind::Punct:
+        return;
+      case Kind::Literal:
+        u_.literal.~Literal();
+        return;
+      case Kind::Group:
+        u_.group.~Group();
+        return;
+    }
+  }
+
+  union Storage {
+    Storage() {}
+    ~Storage() {}
+    Ident ident;
+    Punct punct;
+    Literal literal;
+    Group group;
+  };
+  Storage u_;
+  Kind kind_;
+};
 
 size_t TokenStream::size() const { return trees_ ? trees_->size() : 0; }
 bool TokenStream::empty() const { return !trees_ || trees_->empty(); }

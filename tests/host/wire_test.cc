@@ -83,6 +83,7 @@ TEST(Wire, InputWithImplicitSpansNumbersThemInOrder) {
   put_u8(buf, 6 | kImplicitSpans);
   put_without_spans(args, buf);
   put_without_spans(sample(), buf);
+  EXPECT_EQ(encode_input_numbered(6, args, sample()), buf);
   auto decoded = decode_input(buf);
   ASSERT_TRUE(std::holds_alternative<MacroInput>(decoded))
       << std::get<DecodeError>(decoded).message;
@@ -181,6 +182,12 @@ TEST(Wire, MalformedBuffersAreRefusedWithAMessage) {
       {"identifier as literal", "\x04" + u32(1) + text("abc") + kEmpty, "`abc` is not a literal"},
       {"two literals", "\x04" + u32(1) + text("1 2") + kEmpty, "`1 2` is not a literal"},
       {"open string", "\x04" + u32(1) + text("\"ab") + kEmpty, "`\"ab` is not a literal"},
+      {"two strings", "\x04" + u32(1) + text("\"a\"\"b\"") + kEmpty,
+       "`\"a\"\"b\"` is not a literal"},
+      {"escaped closing quote", "\x04" + u32(1) + text("\"a\\\"") + kEmpty,
+       "`\"a\\\"` is not a literal"},
+      {"string then number", "\x04" + u32(1) + text("\"a\"1") + kEmpty,
+       "`\"a\"1` is not a literal"},
       {"lone minus", "\x04" + u32(1) + text("-") + kEmpty, "`-` is not a literal"},
       // Refused text is quoted with its control and format characters escaped.
       {"identifier with NUL", "\x01" + u32(1) + text(std::string("a\0b", 3)) + kEmpty,
@@ -206,10 +213,11 @@ TEST(Wire, MalformedBuffersAreRefusedWithAMessage) {
 }
 
 TEST(Wire, LiteralsOfEveryFormAreAccepted) {
-  for (const char* lit : {"1", "-1i64", "-0.5", "1.5e3f64", "0x_FFu8", "'a'", "b'\\n'", "\"é\"",
-                          "r#\"q\"#", "b\"x\"", "c\"x\"", "cr\"x\"",
-                          // continued over CR CR LF, after the file's CRLF became LF
-                          "\"a\\\n\r\nb\""}) {
+  for (const char* lit :
+       {"1", "0123", "-7", "\"\"", "\"a b\"", "\"a\"x", "-1i64", "-0.5", "1.5e3f64", "0x_FFu8",
+        "'a'", "b'\\n'", "\"é\"", "r#\"q\"#", "b\"x\"", "c\"x\"", "cr\"x\"",
+        // continued over CR CR LF, after the file's CRLF became LF
+        "\"a\\\n\r\nb\""}) {
     auto decoded = decode_input(encode_input(0, {}, {Literal::from_text(lit)}));
     EXPECT_TRUE(std::holds_alternative<MacroInput>(decoded))
         << lit << ": " << std::get<DecodeError>(decoded).message;

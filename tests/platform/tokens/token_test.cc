@@ -106,6 +106,52 @@ TEST(Ident, RefusesTextThatIsNoIdentifier) {
   }
 }
 
+TEST(Ident, AcceptsNamesThatAreIdentifiers) {
+  for (const char* text : {"_", "_a", "a1", "A_b9", "r#r", "\xC3\xA9t\xC3\xA9", "a\xCC\x81"}) {
+    EXPECT_EQ(Ident::make(text).to_string(), text);
+  }
+  for (const char* text : {"9", "a$", "_\xE2\x80\x8B", "\xE2\x82\xAC"}) {
+    EXPECT_THROW((void)Ident::make(text), Panic) << text;
+  }
+}
+
+// Texts up to 22 bytes are held in place, longer ones shared: every copy, move and
+// assignment keeps the text across that boundary.
+TEST(Text, CopiesMovesAndAssignmentsKeepTheText) {
+  for (size_t n : {0u, 1u, 21u, 22u, 23u, 200u}) {
+    const std::string name = "a" + std::string(n, 'b');
+    Ident a = Ident::make(name);
+    Ident copy = a;
+    EXPECT_EQ(copy.name(), name);
+    EXPECT_TRUE(copy == a);
+    Ident moved = std::move(copy);
+    EXPECT_EQ(moved.name(), name);
+    Ident assigned = Ident::make("x");
+    assigned = moved;
+    EXPECT_EQ(assigned.name(), name);
+    assigned = assigned;  // self-assignment keeps the text
+    EXPECT_EQ(assigned.name(), name);
+    Ident other = Ident::make("y");
+    other = std::move(assigned);
+    EXPECT_EQ(other.name(), name);
+    EXPECT_EQ(a.name(), name);
+    EXPECT_EQ(Literal::string(name).to_string(), "\"" + name + "\"");
+  }
+}
+
+TEST(TokenTree, AssignedATreeOfItsOwnGroup) {
+  const std::string long_name(40, 'n');
+  TokenTree t = Group(Delimiter::Brace,
+                      {Ident::make(long_name), Group(Delimiter::Parenthesis, {Punct(';')})});
+  TokenTree inner = t;
+  t = t.group()->stream()[1];  // the group that `t` alone no longer holds
+  EXPECT_EQ(TokenStream{t}.to_string(), "(;)");
+  t = inner.group()->stream()[0];
+  EXPECT_EQ(t.to_string(), long_name);
+  inner = std::move(t);
+  EXPECT_EQ(inner.to_string(), long_name);
+}
+
 TEST(Literal, Constructors) {
   EXPECT_EQ(Literal::string("a\"b\\c\nd'").to_string(), R"("a\"b\\c\nd'")");
   EXPECT_EQ(Literal::c_string("name").to_string(), R"(c"name")");
