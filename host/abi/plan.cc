@@ -99,6 +99,10 @@ Plans plan_streams(const TokenStream& output, const InputIndex& input) {
     size_t next;
     uint32_t number;
   };
+  // Room for a typical output at once: growing the arrays costs a copy per doubling.
+  plans.streams.reserve(64);
+  plans.way.reserve(512);
+  plans.ref.reserve(512);
   plans.streams.push_back({0, false});
   plans.way.assign(output.size(), Way::Build);
   plans.ref.assign(output.size(), 0);
