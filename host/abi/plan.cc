@@ -268,6 +268,18 @@ bool host_makes(const Literal& l) {
 // Takes the weight of building `tree` from `budget`; false when that is more than the
 // budget or a token of it is made only from text. Recursion is bounded: every group
 // weighs at least 1.
+bool fits_built(const TokenTree& tree, size_t& budget);
+
+// fits_built, the punctuation and identifiers that most runs are made of decided inline.
+[[gnu::always_inline]] inline bool fits_built_inline(const TokenTree& tree, size_t& budget) {
+  if (budget == 0) return false;
+  if (auto* p = tree.punct()) {
+    --budget;
+    return p->ch() != '\'';
+  }
+  return fits_built(tree, budget);
+}
+
 bool fits_built(const TokenTree& tree, size_t& budget) {
   if (budget == 0) return false;
   --budget;
@@ -333,7 +345,7 @@ std::string encode_plan(const TokenStream& output, const InputIndex& input, size
       // A run starts: built when it is short.
       size_t end = i;
       size_t budget = built_run;
-      while (end < n && f.way[end] == Way::Text && fits_built((*f.stream)[end], budget)) ++end;
+      while (end < n && f.way[end] == Way::Text && fits_built_inline((*f.stream)[end], budget)) ++end;
       if (end == n || f.way[end] != Way::Text) f.built_until = end;
     }
     if (way == Way::Text && i >= f.built_until) {
