@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 
 #include "platform/lex/lexer.h"
 #include "platform/tokens/walk.h"
@@ -154,18 +155,19 @@ Plans plan_streams(const TokenStream& output, const InputIndex& input) {
 // the core at -O1, which inlines only what it is told to).
 class Bytes {
  public:
-  Bytes() : buf_(1024, '\0') {}
+  // The room is not cleared: only what is written is read.
+  explicit Bytes(size_t room) : buf_(new char[room]), room_(room) {}
   [[gnu::always_inline]] void put(char c) {
-    if (len_ == buf_.size()) grow(1);
+    if (len_ == room_) grow(1);
     buf_[len_++] = c;
   }
   [[gnu::always_inline]] void put(std::string_view s) {
-    if (buf_.size() - len_ < s.size()) grow(s.size());
-    std::memcpy(buf_.data() + len_, s.data(), s.size());
+    if (room_ - len_ < s.size()) grow(s.size());
+    std::memcpy(buf_.get() + len_, s.data(), s.size());
     len_ += s.size();
   }
   [[gnu::always_inline]] void put_u32(uint32_t v) {
-    if (buf_.size() - len_ < 4) grow(4);
+    if (room_ - len_ < 4) grow(4);
     for (int k = 0; k < 4; ++k) buf_[len_++] = static_cast<char>(v >> (8 * k));
   }
   [[gnu::always_inline]] void put_text(std::string_view s) {
@@ -174,16 +176,19 @@ class Bytes {
   }
   size_t size() const { return len_; }
   char& operator[](size_t at) { return buf_[at]; }
-  std::string_view view() const { return std::string_view(buf_).substr(0, len_); }
+  std::string_view view() const { return std::string_view(buf_.get(), len_); }
   void clear() { len_ = 0; }
-  std::string take() && {
-    buf_.resize(len_);
-    return std::move(buf_);
-  }
 
  private:
-  void grow(size_t n) { buf_.resize(std::max(2 * buf_.size(), len_ + n)); }
-  std::string buf_;
+  void grow(size_t n) {
+    size_t room = std::max(2 * room_, len_ + n);
+    std::unique_ptr<char[]> buf(new char[room]);
+    std::memcpy(buf.get(), buf_.get(), len_);
+    buf_ = std::move(buf);
+    room_ = room;
+  }
+  std::unique_ptr<char[]> buf_;
+  size_t room_;
   size_t len_ = 0;
 };
 
@@ -307,7 +312,7 @@ bool fits_built(const TokenTree& tree, size_t& budget) {
 
 std::string encode_plan(const TokenStream& output, const InputIndex& input, size_t built_run) {
   Plans plans = plan_streams(output, input);
-  Bytes out;
+  Bytes out(4096);
   out.put(static_cast<char>(kOk));
   constexpr size_t kUnused = static_cast<size_t>(-1);
   std::vector<size_t> last_use(input.size(), kUnused);  // offset of the tag
@@ -323,7 +328,7 @@ std::string encode_plan(const TokenStream& output, const InputIndex& input, size
     return Frame{&stream, plans.way.data() + first, plans.ref.data() + first, 0, 0};
   };
   std::vector<Frame> stack{frame(output, 0)};
-  Bytes text;
+  Bytes text(1024);
   while (!stack.empty()) {
     Frame& f = stack.back();
     size_t n = f.stream->size();
@@ -371,7 +376,7 @@ std::string encode_plan(const TokenStream& output, const InputIndex& input, size
   for (size_t at : last_use) {
     if (at != kUnused) out[at] = static_cast<char>(kInputLast);
   }
-  return std::move(out).take();
+  return std::string(out.view());
 }
 
 // ---- decoding (tests and fuzzing) --------------------------------------------------------
