@@ -111,27 +111,32 @@ Plans plan_streams(const TokenStream& output, const InputIndex& input) {
   while (!stack.empty()) {
     Frame& f = stack.back();
     const TokenStream& stream = *f.stream;
+    size_t n = stream.size();
     uint32_t first = plans.streams[f.number].first;
-    if (f.next < stream.size()) {
+    // The trees up to the next group to descend into, in one go.
+    const Group* inner = nullptr;
+    while (f.next < n) {
       size_t i = f.next++;
       const TokenTree& tree = stream[i];
       if (auto found = input.find(tree)) {
         plans.way[first + i] = Way::Input;
         plans.ref[first + i] = *found;
-      } else if (auto* g = tree.group()) {
-        auto number = static_cast<uint32_t>(plans.streams.size());
-        auto slots = static_cast<uint32_t>(plans.way.size());
-        plans.streams.push_back({slots, false});
-        plans.way.resize(slots + g->stream().size(), Way::Build);
-        plans.ref.resize(slots + g->stream().size(), 0);
-        plans.ref[first + i] = number;
-        stack.push_back({&g->stream(), 0, number});  // invalidates f
+      } else if ((inner = tree.group())) {
+        plans.ref[first + i] = static_cast<uint32_t>(plans.streams.size());
+        break;
       }
+    }
+    if (inner) {
+      auto number = static_cast<uint32_t>(plans.streams.size());
+      auto slots = static_cast<uint32_t>(plans.way.size());
+      plans.streams.push_back({slots, false});
+      plans.way.resize(slots + inner->stream().size(), Way::Build);
+      plans.ref.resize(slots + inner->stream().size(), 0);
+      stack.push_back({&inner->stream(), 0, number});  // invalidates f
       continue;
     }
     // Every inner stream is decided: now this one, right to left, as a joint punctuation
     // character goes as text only when the tree after it does.
-    size_t n = stream.size();
     Way* way = plans.way.data() + first;
     const uint32_t* ref = plans.ref.data() + first;
     bool all_text = true;
