@@ -336,47 +336,56 @@ std::string encode_plan(const TokenStream& output, const InputIndex& input, size
   Bytes text(1024);
   while (!stack.empty()) {
     Frame& f = stack.back();
-    size_t n = f.stream->size();
-    if (f.next == n) {
-      out.put(static_cast<char>(kEnd));
-      stack.pop_back();
-      continue;
-    }
-    size_t i = f.next++;
-    const TokenTree& tree = (*f.stream)[i];
-    Way way = f.way[i];
-    if (way == Way::Input) {
-      last_use[f.ref[i]] = out.size();
-      out.put(static_cast<char>(kInput));
-      out.put_u32(f.ref[i]);
-      continue;
-    }
-    if (way == Way::Text && i >= f.built_until && (i == 0 || f.way[i - 1] != Way::Text)) {
-      // A run starts: built when it is short.
-      size_t end = i;
-      size_t budget = built_run;
-      while (end < n && f.way[end] == Way::Text && fits_built_inline((*f.stream)[end], budget)) ++end;
-      if (end == n || f.way[end] != Way::Text) f.built_until = end;
-    }
-    if (way == Way::Text && i >= f.built_until) {
-      if (tree.group()) {
-        append_text(tree, text);
+    const TokenStream& stream = *f.stream;
+    const Way* ways = f.way;
+    size_t n = stream.size();
+    // The trees up to the next group to build, in one go.
+    const Group* inner = nullptr;
+    uint32_t inner_number = 0;
+    while (f.next < n) {
+      size_t i = f.next++;
+      const TokenTree& tree = stream[i];
+      Way way = ways[i];
+      if (way == Way::Input) {
+        last_use[f.ref[i]] = out.size();
+        out.put(static_cast<char>(kInput));
+        out.put_u32(f.ref[i]);
+        continue;
+      }
+      if (way == Way::Text && i >= f.built_until && (i == 0 || ways[i - 1] != Way::Text)) {
+        // A run starts: built when it is short.
+        size_t end = i;
+        size_t budget = built_run;
+        while (end < n && ways[end] == Way::Text && fits_built_inline(stream[end], budget)) ++end;
+        if (end == n || ways[end] != Way::Text) f.built_until = end;
+      }
+      if (way == Way::Text && i >= f.built_until) {
+        if (tree.group()) {
+          append_text(tree, text);
+        } else {
+          append_leaf_text(tree, text);
+        }
+        if (f.next == n || ways[f.next] != Way::Text) {
+          out.put(static_cast<char>(kText));
+          out.put_text(text.view());
+          text.clear();
+        }
+      } else if ((inner = tree.group())) {
+        out.put(static_cast<char>(kGroup));
+        out.put(static_cast<char>(inner->delimiter()));
+        out.put_u32(inner->span().id);
+        inner_number = f.ref[i];
+        break;
       } else {
-        append_leaf_text(tree, text);
+        put_leaf(tree, out);
       }
-      if (f.next == n || f.way[f.next] != Way::Text) {
-        out.put(static_cast<char>(kText));
-        out.put_text(text.view());
-        text.clear();
-      }
-    } else if (auto* g = tree.group()) {
-      out.put(static_cast<char>(kGroup));
-      out.put(static_cast<char>(g->delimiter()));
-      out.put_u32(g->span().id);
-      stack.push_back(frame(g->stream(), f.ref[i]));  // invalidates f
-    } else {
-      put_leaf(tree, out);
     }
+    if (inner) {
+      stack.push_back(frame(inner->stream(), inner_number));  // invalidates f
+      continue;
+    }
+    out.put(static_cast<char>(kEnd));
+    stack.pop_back();
   }
   for (size_t at : last_use) {
     if (at != kUnused) out[at] = static_cast<char>(kInputLast);
