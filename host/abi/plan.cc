@@ -28,7 +28,8 @@ void InputIndex::index(const TokenTree& tree) {
   // its own and is not indexed (nor can it make the table huge).
   uint32_t id = tree.span().id;
   if (id != 0 && id <= 3 * (static_cast<uint64_t>(number) + 1)) {
-    if (by_span_.size() <= id) by_span_.resize(id + 1, 0);
+    // Ids grow with the trees: the table grows ahead of them, as a call per tree costs.
+    if (by_span_.size() <= id) by_span_.resize(std::max<size_t>(id + 1, 2 * by_span_.size()), 0);
     if (by_span_[id] == 0) by_span_[id] = number + 1;
   }
 }
