@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 
 #include "platform/lex/lexer.h"
 #include "platform/tokens/walk.h"
@@ -27,7 +28,8 @@ void InputIndex::index(const TokenTree& tree) {
   // its own and is not indexed (nor can it make the table huge).
   uint32_t id = tree.span().id;
   if (id != 0 && id <= 3 * (static_cast<uint64_t>(number) + 1)) {
-    if (by_span_.size() <= id) by_span_.resize(id + 1, 0);
+    // Ids grow with the trees: the table grows ahead of them, as a call per tree costs.
+    if (by_span_.size() <= id) by_span_.resize(std::max<size_t>(id + 1, 2 * by_span_.size()), 0);
     if (by_span_[id] == 0) by_span_[id] = number + 1;
   }
 }
@@ -99,6 +101,10 @@ Plans plan_streams(const TokenStream& output, const InputIndex& input) {
     size_t next;
     uint32_t number;
   };
+  // Room for a typical output at once: growing the arrays costs a copy per doubling.
+  plans.streams.reserve(64);
+  plans.way.reserve(512);
+  plans.ref.reserve(512);
   plans.streams.push_back({0, false});
   plans.way.assign(output.size(), Way::Build);
   plans.ref.assign(output.size(), 0);
@@ -106,27 +112,32 @@ Plans plan_streams(const TokenStream& output, const InputIndex& input) {
   while (!stack.empty()) {
     Frame& f = stack.back();
     const TokenStream& stream = *f.stream;
+    size_t n = stream.size();
     uint32_t first = plans.streams[f.number].first;
-    if (f.next < stream.size()) {
+    // The trees up to the next group to descend into, in one go.
+    const Group* inner = nullptr;
+    while (f.next < n) {
       size_t i = f.next++;
       const TokenTree& tree = stream[i];
       if (auto found = input.find(tree)) {
         plans.way[first + i] = Way::Input;
         plans.ref[first + i] = *found;
-      } else if (auto* g = tree.group()) {
-        auto number = static_cast<uint32_t>(plans.streams.size());
-        auto slots = static_cast<uint32_t>(plans.way.size());
-        plans.streams.push_back({slots, false});
-        plans.way.resize(slots + g->stream().size(), Way::Build);
-        plans.ref.resize(slots + g->stream().size(), 0);
-        plans.ref[first + i] = number;
-        stack.push_back({&g->stream(), 0, number});  // invalidates f
+      } else if ((inner = tree.group())) {
+        plans.ref[first + i] = static_cast<uint32_t>(plans.streams.size());
+        break;
       }
+    }
+    if (inner) {
+      auto number = static_cast<uint32_t>(plans.streams.size());
+      auto slots = static_cast<uint32_t>(plans.way.size());
+      plans.streams.push_back({slots, false});
+      plans.way.resize(slots + inner->stream().size(), Way::Build);
+      plans.ref.resize(slots + inner->stream().size(), 0);
+      stack.push_back({&inner->stream(), 0, number});  // invalidates f
       continue;
     }
     // Every inner stream is decided: now this one, right to left, as a joint punctuation
     // character goes as text only when the tree after it does.
-    size_t n = stream.size();
     Way* way = plans.way.data() + first;
     const uint32_t* ref = plans.ref.data() + first;
     bool all_text = true;
@@ -150,18 +161,19 @@ Plans plan_streams(const TokenStream& output, const InputIndex& input) {
 // the core at -O1, which inlines only what it is told to).
 class Bytes {
  public:
-  Bytes() : buf_(1024, '\0') {}
+  // The room is not cleared: only what is written is read.
+  explicit Bytes(size_t room) : buf_(new char[room]), room_(room) {}
   [[gnu::always_inline]] void put(char c) {
-    if (len_ == buf_.size()) grow(1);
+    if (len_ == room_) grow(1);
     buf_[len_++] = c;
   }
   [[gnu::always_inline]] void put(std::string_view s) {
-    if (buf_.size() - len_ < s.size()) grow(s.size());
-    std::memcpy(buf_.data() + len_, s.data(), s.size());
+    if (room_ - len_ < s.size()) grow(s.size());
+    std::memcpy(buf_.get() + len_, s.data(), s.size());
     len_ += s.size();
   }
   [[gnu::always_inline]] void put_u32(uint32_t v) {
-    if (buf_.size() - len_ < 4) grow(4);
+    if (room_ - len_ < 4) grow(4);
     for (int k = 0; k < 4; ++k) buf_[len_++] = static_cast<char>(v >> (8 * k));
   }
   [[gnu::always_inline]] void put_text(std::string_view s) {
@@ -170,16 +182,19 @@ class Bytes {
   }
   size_t size() const { return len_; }
   char& operator[](size_t at) { return buf_[at]; }
-  std::string_view view() const { return std::string_view(buf_).substr(0, len_); }
+  std::string_view view() const { return std::string_view(buf_.get(), len_); }
   void clear() { len_ = 0; }
-  std::string take() && {
-    buf_.resize(len_);
-    return std::move(buf_);
-  }
 
  private:
-  void grow(size_t n) { buf_.resize(std::max(2 * buf_.size(), len_ + n)); }
-  std::string buf_;
+  void grow(size_t n) {
+    size_t room = std::max(2 * room_, len_ + n);
+    std::unique_ptr<char[]> buf(new char[room]);
+    std::memcpy(buf.get(), buf_.get(), len_);
+    buf_ = std::move(buf);
+    room_ = room;
+  }
+  std::unique_ptr<char[]> buf_;
+  size_t room_;
   size_t len_ = 0;
 };
 
@@ -264,6 +279,18 @@ bool host_makes(const Literal& l) {
 // Takes the weight of building `tree` from `budget`; false when that is more than the
 // budget or a token of it is made only from text. Recursion is bounded: every group
 // weighs at least 1.
+bool fits_built(const TokenTree& tree, size_t& budget);
+
+// fits_built, the punctuation and identifiers that most runs are made of decided inline.
+[[gnu::always_inline]] inline bool fits_built_inline(const TokenTree& tree, size_t& budget) {
+  if (budget == 0) return false;
+  if (auto* p = tree.punct()) {
+    --budget;
+    return p->ch() != '\'';
+  }
+  return fits_built(tree, budget);
+}
+
 bool fits_built(const TokenTree& tree, size_t& budget) {
   if (budget == 0) return false;
   --budget;
@@ -291,7 +318,7 @@ bool fits_built(const TokenTree& tree, size_t& budget) {
 
 std::string encode_plan(const TokenStream& output, const InputIndex& input, size_t built_run) {
   Plans plans = plan_streams(output, input);
-  Bytes out;
+  Bytes out(4096);
   out.put(static_cast<char>(kOk));
   constexpr size_t kUnused = static_cast<size_t>(-1);
   std::vector<size_t> last_use(input.size(), kUnused);  // offset of the tag
@@ -307,55 +334,64 @@ std::string encode_plan(const TokenStream& output, const InputIndex& input, size
     return Frame{&stream, plans.way.data() + first, plans.ref.data() + first, 0, 0};
   };
   std::vector<Frame> stack{frame(output, 0)};
-  Bytes text;
+  Bytes text(1024);
   while (!stack.empty()) {
     Frame& f = stack.back();
-    size_t n = f.stream->size();
-    if (f.next == n) {
-      out.put(static_cast<char>(kEnd));
-      stack.pop_back();
-      continue;
-    }
-    size_t i = f.next++;
-    const TokenTree& tree = (*f.stream)[i];
-    Way way = f.way[i];
-    if (way == Way::Input) {
-      last_use[f.ref[i]] = out.size();
-      out.put(static_cast<char>(kInput));
-      out.put_u32(f.ref[i]);
-      continue;
-    }
-    if (way == Way::Text && i >= f.built_until && (i == 0 || f.way[i - 1] != Way::Text)) {
-      // A run starts: built when it is short.
-      size_t end = i;
-      size_t budget = built_run;
-      while (end < n && f.way[end] == Way::Text && fits_built((*f.stream)[end], budget)) ++end;
-      if (end == n || f.way[end] != Way::Text) f.built_until = end;
-    }
-    if (way == Way::Text && i >= f.built_until) {
-      if (tree.group()) {
-        append_text(tree, text);
+    const TokenStream& stream = *f.stream;
+    const Way* ways = f.way;
+    size_t n = stream.size();
+    // The trees up to the next group to build, in one go.
+    const Group* inner = nullptr;
+    uint32_t inner_number = 0;
+    while (f.next < n) {
+      size_t i = f.next++;
+      const TokenTree& tree = stream[i];
+      Way way = ways[i];
+      if (way == Way::Input) {
+        last_use[f.ref[i]] = out.size();
+        out.put(static_cast<char>(kInput));
+        out.put_u32(f.ref[i]);
+        continue;
+      }
+      if (way == Way::Text && i >= f.built_until && (i == 0 || ways[i - 1] != Way::Text)) {
+        // A run starts: built when it is short.
+        size_t end = i;
+        size_t budget = built_run;
+        while (end < n && ways[end] == Way::Text && fits_built_inline(stream[end], budget)) ++end;
+        if (end == n || ways[end] != Way::Text) f.built_until = end;
+      }
+      if (way == Way::Text && i >= f.built_until) {
+        if (tree.group()) {
+          append_text(tree, text);
+        } else {
+          append_leaf_text(tree, text);
+        }
+        if (f.next == n || ways[f.next] != Way::Text) {
+          out.put(static_cast<char>(kText));
+          out.put_text(text.view());
+          text.clear();
+        }
+      } else if ((inner = tree.group())) {
+        out.put(static_cast<char>(kGroup));
+        out.put(static_cast<char>(inner->delimiter()));
+        out.put_u32(inner->span().id);
+        inner_number = f.ref[i];
+        break;
       } else {
-        append_leaf_text(tree, text);
+        put_leaf(tree, out);
       }
-      if (f.next == n || f.way[f.next] != Way::Text) {
-        out.put(static_cast<char>(kText));
-        out.put_text(text.view());
-        text.clear();
-      }
-    } else if (auto* g = tree.group()) {
-      out.put(static_cast<char>(kGroup));
-      out.put(static_cast<char>(g->delimiter()));
-      out.put_u32(g->span().id);
-      stack.push_back(frame(g->stream(), f.ref[i]));  // invalidates f
-    } else {
-      put_leaf(tree, out);
     }
+    if (inner) {
+      stack.push_back(frame(inner->stream(), inner_number));  // invalidates f
+      continue;
+    }
+    out.put(static_cast<char>(kEnd));
+    stack.pop_back();
   }
   for (size_t at : last_use) {
     if (at != kUnused) out[at] = static_cast<char>(kInputLast);
   }
-  return std::move(out).take();
+  return std::string(out.view());
 }
 
 // ---- decoding (tests and fuzzing) --------------------------------------------------------
