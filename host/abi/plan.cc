@@ -174,7 +174,8 @@ class Bytes {
   }
   [[gnu::always_inline]] void put_u32(uint32_t v) {
     if (room_ - len_ < 4) grow(4);
-    for (int k = 0; k < 4; ++k) buf_[len_++] = static_cast<char>(v >> (8 * k));
+    store_u32(buf_.get() + len_, v);
+    len_ += 4;
   }
   [[gnu::always_inline]] void put_text(std::string_view s) {
     put_u32(static_cast<uint32_t>(s.size()));
@@ -266,12 +267,7 @@ void append_text(const TokenTree& root, Bytes& out) {
 // zero that fits 64 bits.
 bool host_makes(const Literal& l) {
   std::string_view t = l.text();
-  if (t.size() >= 2 && t.front() == '"' && t.back() == '"') {
-    for (char c : t.substr(1, t.size() - 2)) {
-      if (c < 0x20 || c > 0x7e || c == '"' || c == '\\') return false;
-    }
-    return true;
-  }
+  if (t.size() >= 2 && t.front() == '"' && t.back() == '"') return is_plain_string_literal(t);
   if (t.empty() || t.size() > 19 || (t[0] == '0' && t.size() > 1)) return false;
   return t.find_first_not_of("0123456789") == std::string_view::npos;
 }

@@ -18,36 +18,52 @@ static uint8_t delimiter_code(Delimiter d) { return static_cast<uint8_t>(d); }
 
 namespace {
 
-// Writes `v` little-endian at `at`.
-void store_u32(char* at, uint32_t v) {
-  for (int k = 0; k < 4; ++k) at[k] = static_cast<char>((v >> (8 * k)) & 0xFF);
+// A tag, a span unless the spans are implicit, and a text: the fixed part goes in with one
+// append.
+void put_tagged_text(std::string& out, uint8_t tag, bool with_span, Span span,
+                     std::string_view text) {
+  char head[9];
+  size_t n = 0;
+  head[n++] = static_cast<char>(tag);
+  if (with_span) {
+    store_u32(head + n, span.id);
+    n += 4;
+  }
+  store_u32(head + n, static_cast<uint32_t>(text.size()));
+  n += 4;
+  out.append(head, n);
+  out.append(text);
 }
 
-// A tag, a span and a text: the fixed part goes in with one append.
-void put_tagged_text(std::string& out, uint8_t tag, Span span, std::string_view text) {
-  char head[9];
-  head[0] = static_cast<char>(tag);
-  store_u32(head + 1, span.id);
-  store_u32(head + 5, static_cast<uint32_t>(text.size()));
-  out.append(head, sizeof head);
-  out.append(text);
+void encode_leaf_with(const TokenTree& t, std::string& out, bool with_span) {
+  if (auto* i = t.ident()) {
+    put_tagged_text(out, i->is_raw() ? kRawIdent : kIdent, with_span, i->span(), i->name());
+  } else if (auto* p = t.punct()) {
+    char bytes[7];
+    size_t n = 0;
+    bytes[n++] = static_cast<char>(kPunct);
+    if (with_span) {
+      store_u32(bytes + n, p->span().id);
+      n += 4;
+    }
+    bytes[n++] = p->ch();
+    bytes[n++] = p->is_joint() ? 1 : 0;
+    out.append(bytes, n);
+  } else if (auto* l = t.literal()) {
+    put_tagged_text(out, kLiteral, with_span, l->span(), l->text());
+  }
 }
 
 }  // namespace
 
-void encode_leaf(const TokenTree& t, std::string& out) {
-  if (auto* i = t.ident()) {
-    put_tagged_text(out, i->is_raw() ? kRawIdent : kIdent, i->span(), i->name());
-  } else if (auto* p = t.punct()) {
-    char bytes[7];
-    bytes[0] = static_cast<char>(kPunct);
-    store_u32(bytes + 1, p->span().id);
-    bytes[5] = p->ch();
-    bytes[6] = p->is_joint() ? 1 : 0;
-    out.append(bytes, sizeof bytes);
-  } else if (auto* l = t.literal()) {
-    put_tagged_text(out, kLiteral, l->span(), l->text());
+void encode_leaf(const TokenTree& t, std::string& out) { encode_leaf_with(t, out, true); }
+
+bool is_plain_string_literal(std::string_view t) {
+  if (t.size() < 2 || t.front() != '"' || t.back() != '"') return false;
+  for (char c : t.substr(1, t.size() - 2)) {
+    if (c < 0x20 || c > 0x7E || c == '"' || c == '\\') return false;
   }
+  return true;
 }
 
 namespace {
@@ -68,11 +84,7 @@ bool is_plain_literal(std::string_view t) {
     }
     return true;
   }
-  if (t.size() < 2 || t[0] != '"' || t.back() != '"') return false;
-  for (char c : t.substr(1, t.size() - 2)) {
-    if (c < 0x20 || c > 0x7E || c == '"' || c == '\\') return false;
-  }
-  return true;
+  return is_plain_string_literal(t);
 }
 
 // The text of one literal as the compiler writes it: what the lexer reads as exactly one
@@ -260,16 +272,18 @@ class Reader {
 
 }  // namespace
 
-void encode_stream(const TokenStream& stream, std::string& out) {
+void encode_stream(const TokenStream& stream, std::string& out, bool with_spans) {
   auto enter = [&](const TokenTree& t) {
     if (auto* g = t.group()) {
       put_u8(out, kGroup);
       put_u8(out, delimiter_code(g->delimiter()));
-      put_u32(out, g->span_open().id);
-      put_u32(out, g->span_close().id);
-      put_u32(out, g->span().id);
+      if (with_spans) {
+        put_u32(out, g->span_open().id);
+        put_u32(out, g->span_close().id);
+        put_u32(out, g->span().id);
+      }
     } else {
-      encode_leaf(t, out);
+      encode_leaf_with(t, out, with_spans);
     }
   };
   walk_trees(stream, enter, [&](const Group*) { put_u8(out, kEnd); });
@@ -283,35 +297,11 @@ std::string encode_input(uint8_t macro, const TokenStream& args, const TokenStre
   return out;
 }
 
-namespace {
-
-void encode_stream_numbered(const TokenStream& stream, std::string& out) {
-  auto enter = [&](const TokenTree& t) {
-    if (auto* g = t.group()) {
-      put_u8(out, kGroup);
-      put_u8(out, delimiter_code(g->delimiter()));
-    } else if (auto* i = t.ident()) {
-      put_u8(out, i->is_raw() ? kRawIdent : kIdent);
-      put_text(out, i->name());
-    } else if (auto* p = t.punct()) {
-      put_u8(out, kPunct);
-      put_u8(out, static_cast<uint8_t>(p->ch()));
-      put_u8(out, p->is_joint() ? 1 : 0);
-    } else {
-      put_u8(out, kLiteral);
-      put_text(out, t.literal()->text());
-    }
-  };
-  walk_trees(stream, enter, [&](const Group*) { put_u8(out, kEnd); });
-}
-
-}  // namespace
-
 std::string encode_input_numbered(uint8_t macro, const TokenStream& args, const TokenStream& item) {
   std::string out;
   put_u8(out, macro | kImplicitSpans);
-  encode_stream_numbered(args, out);
-  encode_stream_numbered(item, out);
+  encode_stream(args, out, /*with_spans=*/false);
+  encode_stream(item, out, /*with_spans=*/false);
   return out;
 }
 

@@ -59,10 +59,13 @@ struct DecodeError {
 
 // Pieces of the encoding, shared with the plan (host/abi/plan.h). Inline: the encoders call
 // them for every token.
+inline void store_u32(char* at, uint32_t v) {  // little-endian
+  for (int k = 0; k < 4; ++k) at[k] = static_cast<char>((v >> (8 * k)) & 0xFF);
+}
 inline void put_u8(std::string& out, uint8_t v) { out += static_cast<char>(v); }
 inline void put_u32(std::string& out, uint32_t v) {
-  const char b[4] = {static_cast<char>(v & 0xFF), static_cast<char>((v >> 8) & 0xFF),
-                     static_cast<char>((v >> 16) & 0xFF), static_cast<char>((v >> 24) & 0xFF)};
+  char b[4];
+  store_u32(b, v);
   out.append(b, 4);
 }
 inline void put_text(std::string& out, std::string_view text) {
@@ -71,8 +74,13 @@ inline void put_text(std::string& out, std::string_view text) {
 }
 void encode_leaf(const TokenTree& leaf, std::string& out);  // an identifier, punct or literal
 
-// Appends the encoding of `stream` (its trees and the closing END) to `out`.
-void encode_stream(const TokenStream& stream, std::string& out);
+// Appends the encoding of `stream` (its trees and the closing END) to `out`; without
+// `with_spans` no span id is written, as in an input with kImplicitSpans.
+void encode_stream(const TokenStream& stream, std::string& out, bool with_spans = true);
+
+// A string literal of printable ASCII without `"` or `\` between its quotes: its text is its
+// value in quotes, and the lexer reads it as exactly this one token.
+bool is_plain_string_literal(std::string_view text);
 
 std::string encode_input(uint8_t macro, const TokenStream& args, const TokenStream& item);
 // The input as the compiler plug-in writes it: kImplicitSpans set and no span written, so that
