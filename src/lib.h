@@ -33,7 +33,6 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <span>
 #include <string_view>
 #include <utility>
@@ -114,9 +113,7 @@ Result<parse::Item> parse_item_with_meta(std::string_view name, const TokenStrea
 TokenStream to_compile_errors(const SpannedError& error);
 
 // A worker is anything callable as `Result<TokenStream>(parse::Item)`. The entry points
-// hand in their functions themselves, so that no call goes through a type-erased wrapper;
-// tests may hand in a `Worker`.
-using Worker = std::function<Result<TokenStream>(parse::Item)>;
+// hand in their functions themselves, so that no call goes through a type-erased wrapper.
 
 // The worker's output on the parsed item; a failure of either comes back as compile errors.
 template <class W>

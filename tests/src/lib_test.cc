@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -100,6 +101,8 @@ TEST(Translate, SuccessReturnsExactlyTheWorkersTokens) {
   EXPECT_EQ(seen, "# [derive (X)] struct S ;");
   EXPECT_TRUE(out.same_tokens(produced, /*with_spans=*/true)) << out.to_string();
 }
+
+using Worker = std::function<Result<TokenStream>(parse::Item)>;
 
 // A worker that reads the attribute `name` of the item and accepts no key.
 Worker strict_worker(std::string_view name) {
