@@ -6,10 +6,11 @@
 
 extern crate proc_macro;
 
-// The bridge, compiled by build.rs as an optimized library when it can, else here.
-#[cfg(quorvel_bridge_library)]
+// The bridge, compiled by build.rs as an optimized library when it can, else here (and for
+// rustdoc, which is not told where that library is).
+#[cfg(all(quorvel_bridge_library, not(doc)))]
 extern crate quorvel_macros_bridge as bridge;
-#[cfg(not(quorvel_bridge_library))]
+#[cfg(any(not(quorvel_bridge_library), doc))]
 mod bridge;
 
 use bridge::expand;
