@@ -1,5 +1,6 @@
 #include "platform/quote/quote.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -51,7 +52,6 @@ struct CompiledTemplate {
     uint32_t slot = 0;               // Variable
     TokenTree tree = Punct('#');     // Tree; Group: the group, for its delimiter and spans
     std::vector<TokenTree> run;      // Tree, once compiled: this tree and the trees after it
-    size_t width = 0;                // Group: the trees its contents make, a variable as one
     std::vector<Piece> body;         // Group: its contents; Repetition: the body
     std::optional<Punct> separator;  // Repetition
     std::vector<uint32_t> walks;     // Repetition: every slot named in the body, once
@@ -137,9 +137,6 @@ struct CompiledTemplate {
         if (!plain) {
           piece.kind = Piece::Kind::Group;
           piece.body = std::move(inner);
-          for (const Piece& made : piece.body) {
-            piece.width += made.kind == Piece::Kind::Tree ? made.run.size() : 1;
-          }
         }
         plain = plain && was_plain;
       }
@@ -280,7 +277,7 @@ class QuoteExpander {
   TokenStream run() {
     if (tmpl_.plain) return respan_ ? tmpl_.lexed.with_span(span_) : tmpl_.lexed;
     Out out;
-    out.trees.reserve(tmpl_.lexed.size() + 8);
+    out.trees.reserve(measure(tmpl_.pieces, values_));
     expand(tmpl_.pieces, values_, out);
     if (out.pending) out.settle(false);
     return TokenStream(std::move(out.trees));
@@ -304,7 +301,7 @@ class QuoteExpander {
         case Piece::Kind::Group: {
           const Group& g = *piece.tree.group();
           Out inner;
-          inner.trees.reserve(piece.width + 4);
+          inner.trees.reserve(measure(piece.body, values));
           expand(piece.body, values, inner);
           if (inner.pending) inner.settle(false);
           Span open = respan_ ? span_ : g.span_open();
@@ -318,6 +315,55 @@ class QuoteExpander {
           break;
       }
     }
+  }
+
+  // The number of trees `pieces` make at their own level (a group is one), so that the
+  // level's vector is allocated once, at its final size: spliced streams would otherwise
+  // grow it again and again, moving every tree each time. Never fails; a faulty call
+  // (a list outside a repetition, lists of different lengths) is reported by `expand`.
+  size_t measure(const std::vector<Piece>& pieces, const Values& values) const {
+    size_t n = 0;
+    for (const Piece& piece : pieces) {
+      switch (piece.kind) {
+        case Piece::Kind::Tree:
+          n += piece.run.size();
+          break;
+        case Piece::Kind::Variable:
+          if (const auto* stream = std::get_if<TokenStream>(&values[piece.slot]->v_)) {
+            n += stream->size();
+          } else if (std::holds_alternative<TokenTree>(values[piece.slot]->v_)) {
+            n += 1;
+          }
+          break;
+        case Piece::Kind::Group:
+          n += 1;
+          break;
+        case Piece::Kind::Repetition:
+          n += measure_repetition(piece, values);
+          break;
+      }
+    }
+    return n;
+  }
+
+  size_t measure_repetition(const Piece& piece, const Values& values) const {
+    size_t rounds = SIZE_MAX;
+    for (uint32_t k : piece.walks) {
+      if (const auto* list = std::get_if<QuoteValue::List>(&values[k]->v_)) {
+        rounds = std::min(rounds, list->size());
+      }
+    }
+    if (rounds == SIZE_MAX || rounds == 0) return 0;
+    size_t n = piece.separator ? rounds - 1 : 0;
+    Values round = values;
+    for (size_t r = 0; r < rounds; ++r) {
+      for (uint32_t k : piece.walks) {
+        if (const auto* list = std::get_if<QuoteValue::List>(&values[k]->v_))
+          round[k] = &(*list)[r];
+      }
+      n += measure(piece.body, round);
+    }
+    return n;
   }
 
   TokenTree respanned(const TokenTree& t) const {
