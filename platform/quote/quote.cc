@@ -58,24 +58,85 @@ struct CompiledTemplate {
     TokenStream body_tokens;         // Repetition: the body as written, for messages
   };
 
-  TokenStream lexed;
+  TokenStream lexed;  // with the bound variables in place
   bool plain = true;  // no `#` to expand anywhere: the output is `lexed` itself
+  bool has_bound = false;
   std::vector<Piece> pieces;
   std::vector<std::string> names;  // by slot
 
-  static CompiledTemplate compile(std::string_view text) {
+  static CompiledTemplate compile(std::string_view text, const std::vector<BoundIdent>& bound) {
     Result<TokenStream> lexed = lex_fragment(text);
     if (!lexed.ok()) {
       fail("the template does not lex: " + lexed.error().entries().front().message);
     }
     CompiledTemplate t;
     t.lexed = std::move(lexed).value();
+    if (!bound.empty()) {
+      for (size_t k = 0; k < bound.size(); ++k) {
+        for (size_t j = 0; j < k; ++j) {
+          if (bound[j].name == bound[k].name) {
+            fail("variable `" + std::string(bound[k].name) + "` is bound twice");
+          }
+        }
+      }
+      std::vector<bool> used(bound.size(), false);
+      t.lexed = bind(t.lexed, bound, 0, used);
+      for (size_t k = 0; k < bound.size(); ++k) {
+        if (!used[k]) {
+          fail("bound variable `" + std::string(bound[k].name) + "` is not used by the template");
+        }
+      }
+      t.has_bound = true;
+    }
     std::vector<uint32_t> named;
     t.pieces = t.level(t.lexed, 0, named);
     return t;
   }
 
  private:
+  // `s` with each `#name` of a bound variable replaced by its identifier. A punctuation
+  // right before it is joint only because `#` followed it; an identifier follows it now.
+  // Every other `#` stays for `level`, an escape `##` included.
+  static TokenStream bind(const TokenStream& s, const std::vector<BoundIdent>& bound, int depth,
+                          std::vector<bool>& used) {
+    if (depth > kMaxTemplateDepth) fail("the template nests too deeply");
+    TokenStream::Trees out;
+    out.reserve(s.size());
+    size_t i = 0;
+    while (i < s.size()) {
+      Mark mark = mark_at(s, i);
+      if (mark == Mark::Escape) {
+        out.push_back(s[i]);
+        out.push_back(s[i + 1]);
+        i += 2;
+        continue;
+      }
+      if (mark == Mark::Variable) {
+        const Ident& name = *s[i + 1].ident();
+        size_t k = 0;
+        while (k < bound.size() && name.name() != bound[k].name) ++k;
+        if (k < bound.size()) {
+          used[k] = true;
+          if (!out.empty() && out.back().is_punct()) {
+            const Punct& p = *out.back().punct();
+            out.back() = Punct(p.ch(), Spacing::Alone, p.span());
+          }
+          out.push_back(bound[k].ident);
+          i += 2;
+          continue;
+        }
+      }
+      if (const Group* g = s[i].group()) {
+        out.push_back(Group(g->delimiter(), bind(g->stream(), bound, depth + 1, used),
+                            g->span_open(), g->span_close(), g->span()));
+      } else {
+        out.push_back(s[i]);
+      }
+      ++i;
+    }
+    return TokenStream(std::move(out));
+  }
+
   uint32_t slot_of(const Ident& name) {
     for (uint32_t k = 0; k < names.size(); ++k) {
       if (names[k] == name.name()) return k;
@@ -450,6 +511,11 @@ Template::Template(std::string_view text) : text_(text), next_(g_first_template)
   g_first_template = this;
 }
 
+Template::Template(std::string_view text, std::initializer_list<BoundIdent> bound)
+    : text_(text), bound_(bound), next_(g_first_template) {
+  g_first_template = this;
+}
+
 Template::~Template() { delete compiled_.load(); }
 
 const Template* Template::first() { return g_first_template; }
@@ -462,7 +528,8 @@ const CompiledTemplate& Template::compiled() const {
   if (const CompiledTemplate* made = compiled_.load(std::memory_order_relaxed)) return *made;
   if (!faulty_) {
     try {
-      auto made = std::make_unique<const CompiledTemplate>(CompiledTemplate::compile(text_));
+      auto made =
+          std::make_unique<const CompiledTemplate>(CompiledTemplate::compile(text_, bound_));
       compiled_.store(made.get(), std::memory_order_release);
       return *made.release();
     } catch (const Panic& p) {
@@ -480,18 +547,26 @@ TokenStream quote(const Template& tmpl, std::initializer_list<QuoteVar> vars) {
 }
 
 TokenStream quote_spanned(Span span, const Template& tmpl, std::initializer_list<QuoteVar> vars) {
-  return QuoteExpander(tmpl.compiled(), span, vars).run();
+  const CompiledTemplate& compiled = tmpl.compiled();
+  if (compiled.has_bound) fail("a template with bound variables is not for quote_spanned");
+  return QuoteExpander(compiled, span, vars).run();
 }
 
 TokenStream quote_text(std::string_view text, std::initializer_list<QuoteVar> vars) {
-  CompiledTemplate tmpl = CompiledTemplate::compile(text);
+  CompiledTemplate tmpl = CompiledTemplate::compile(text, {});
   return QuoteExpander(tmpl, Span::call_site(), vars).run();
 }
 
 TokenStream quote_text_spanned(Span span, std::string_view text,
                                std::initializer_list<QuoteVar> vars) {
-  CompiledTemplate tmpl = CompiledTemplate::compile(text);
+  CompiledTemplate tmpl = CompiledTemplate::compile(text, {});
   return QuoteExpander(tmpl, span, vars).run();
+}
+
+TokenStream quote_text_bound(std::string_view text, std::initializer_list<BoundIdent> bound,
+                             std::initializer_list<QuoteVar> vars) {
+  CompiledTemplate tmpl = CompiledTemplate::compile(text, std::vector<BoundIdent>(bound));
+  return QuoteExpander(tmpl, Span::call_site(), vars).run();
 }
 
 }  // namespace quorvel
