@@ -341,7 +341,7 @@ class QuoteExpander {
     out.trees.reserve(measure(tmpl_.pieces, values_));
     expand(tmpl_.pieces, values_, out);
     if (out.pending) out.settle(false);
-    return TokenStream(std::move(out.trees));
+    return made(std::move(out.trees));
   }
 
  private:
@@ -368,7 +368,7 @@ class QuoteExpander {
           Span open = respan_ ? span_ : g.span_open();
           Span close = respan_ ? span_ : g.span_close();
           Span whole = respan_ ? span_ : g.span();
-          out.push(Group(g.delimiter(), TokenStream(std::move(inner.trees)), open, close, whole));
+          out.push(Group(g.delimiter(), made(std::move(inner.trees)), open, close, whole));
           break;
         }
         case Piece::Kind::Repetition:
@@ -376,6 +376,13 @@ class QuoteExpander {
           break;
       }
     }
+  }
+
+  // An empty level (an empty list repeated, a group of nothing but absent values) is the
+  // empty stream, which holds no allocation.
+  static TokenStream made(Trees&& trees) {
+    if (trees.empty()) return TokenStream();
+    return TokenStream(std::move(trees));
   }
 
   // The number of trees `pieces` make at their own level (a group is one), so that the
