@@ -58,10 +58,6 @@ TokenStream make_hook(BeforeHookMode before_kind, const Ident& method) {
   return quote(kHook, {{"hook", hook}});
 }
 
-const Template kUnpackParams("let (#(#p,)*) = #params;", {{"params", kParams}});
-const Template kStorageBinding(
-    "let #storage = unsafe { ::quorvel::private::as_storage::<#class>(#instance_ptr) };",
-    {{"storage", kStorage}, {"instance_ptr", kInstancePtr}});
 const Template kMutSelfArg("&mut #instance", {{"instance", kInstance}});
 const Template kSharedSelfArg("&#instance", {{"instance", kInstance}});
 const Template kTraitCall("<#class as #trait>::#method(#self_arg, #(#p),*)");
@@ -69,19 +65,21 @@ const Template kMethodCall("#instance.#method(#(#p),*)", {{"instance", kInstance
 
 const Template kInstanceClosure(R"(
     |#instance_ptr, #params| {
-      #unpack
-      #storage_binding
+      let (#(#p,)*) = #params;
+      let #storage = unsafe { ::quorvel::private::as_storage::<#class>(#instance_ptr) };
       #instance_binding
       #hook
       #call
     }
   )",
-                                {{"instance_ptr", kInstancePtr}, {"params", kParams}});
+                                {{"instance_ptr", kInstancePtr},
+                                 {"params", kParams},
+                                 {"storage", kStorage}});
 
 const Template kGdSelfClosure(R"(
     |#instance_ptr, #params| {
-      #unpack
-      #storage_binding
+      let (#(#p,)*) = #params;
+      let #storage = unsafe { ::quorvel::private::as_storage::<#class>(#instance_ptr) };
       #hook
       #class::#method(::quorvel::private::Storage::get_gd(#storage), #(#p),*)
     }
@@ -92,7 +90,7 @@ const Template kGdSelfClosure(R"(
 
 const Template kStaticClosure(R"(
     |_, #params| {
-      #unpack
+      let (#(#p,)*) = #params;
       #class::#method(#(#p),*)
     }
   )",
@@ -106,8 +104,6 @@ TokenStream make_forwarding_closure(const Ident& class_name, const SignatureInfo
   const Ident& method = signature_info.method_name;
   const std::vector<Ident>& params = signature_info.param_idents;
 
-  TokenStream unpack = quote(kUnpackParams, {{"p", params}});
-  TokenStream storage_binding = quote(kStorageBinding, {{"class", class_name}});
   TokenStream hook = make_hook(before_kind, method);
 
   switch (signature_info.receiver_type) {
@@ -129,24 +125,19 @@ TokenStream make_forwarding_closure(const Ident& class_name, const SignatureInfo
         call = quote(kMethodCall, {{"method", method}, {"p", params}});
       }
       return quote(kInstanceClosure,
-                   {{"unpack", unpack},
-                    {"storage_binding", storage_binding},
+                   {{"p", params},
+                    {"class", class_name},
                     {"instance_binding", make_instance_binding(signature_info.receiver_type)},
                     {"hook", hook},
                     {"call", call}});
     }
     case ReceiverType::GdSelf:
-      return quote(kGdSelfClosure, {{"unpack", unpack},
-                                    {"storage_binding", storage_binding},
-                                    {"hook", hook},
-                                    {"class", class_name},
-                                    {"method", method},
-                                    {"p", params}});
+      return quote(kGdSelfClosure,
+                   {{"hook", hook}, {"class", class_name}, {"method", method}, {"p", params}});
     case ReceiverType::Static:
       break;
   }
-  return quote(kStaticClosure,
-               {{"unpack", unpack}, {"class", class_name}, {"method", method}, {"p", params}});
+  return quote(kStaticClosure, {{"class", class_name}, {"method", method}, {"p", params}});
 }
 
 namespace {
