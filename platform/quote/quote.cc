@@ -361,13 +361,20 @@ class QuoteExpander {
           break;
         case Piece::Kind::Group: {
           const Group& g = *piece.tree.group();
+          Span open = respan_ ? span_ : g.span_open();
+          Span close = respan_ ? span_ : g.span_close();
+          Span whole = respan_ ? span_ : g.span();
+          // A group of one stream variable (`{ #body }`) holds that stream itself.
+          if (piece.body.size() == 1 && piece.body[0].kind == Piece::Kind::Variable) {
+            if (const auto* stream = std::get_if<TokenStream>(&values[piece.body[0].slot]->v_)) {
+              out.push(Group(g.delimiter(), *stream, open, close, whole));
+              break;
+            }
+          }
           Out inner;
           inner.trees.reserve(measure(piece.body, values));
           expand(piece.body, values, inner);
           if (inner.pending) inner.settle(false);
-          Span open = respan_ ? span_ : g.span_open();
-          Span close = respan_ ? span_ : g.span_close();
-          Span whole = respan_ ? span_ : g.span();
           out.push(Group(g.delimiter(), made(std::move(inner.trees)), open, close, whole));
           break;
         }
