@@ -156,9 +156,24 @@ class ParserState {
 // delimiters: where a key is expected, the group's tokens are read in its place. A value
 // keeps its groups, which hold an expression together.
 TokenStream keys_through_invisible_groups(const TokenStream& args) {
+  auto opens_at_key = [](const TokenTree& t, bool key_position) {
+    return key_position && t.is_group(Delimiter::None) && !t.group()->stream().empty();
+  };
+  // Mostly there is no such group: the arguments are read as they are.
+  bool key_position = true;
+  bool any = false;
+  for (const TokenTree& t : args) {
+    if (opens_at_key(t, key_position)) {
+      any = true;
+      break;
+    }
+    key_position = is_punct(t, ',');
+  }
+  if (!any) return args;
+
   TokenStream out;
   std::vector<std::pair<const TokenStream*, size_t>> stack{{&args, 0}};
-  bool key_position = true;
+  key_position = true;
   while (!stack.empty()) {
     auto& [tokens, next] = stack.back();
     if (next == tokens->size()) {
@@ -166,7 +181,7 @@ TokenStream keys_through_invisible_groups(const TokenStream& args) {
       continue;
     }
     const TokenTree& t = (*tokens)[next++];
-    if (key_position && t.is_group(Delimiter::None) && !t.group()->stream().empty()) {
+    if (opens_at_key(t, key_position)) {
       stack.push_back({&t.group()->stream(), 0});
       continue;
     }
