@@ -256,6 +256,10 @@ TokenStream make_call_context(std::string_view class_name_str, std::string_view 
   return quote(kCallContext, {{"class", class_name_str}, {"method", method_name_str}});
 }
 
+TokenStream make_call_context(const Literal& class_name, const Literal& method_name) {
+  return quote(kCallContext, {{"class", class_name}, {"method", method_name}});
+}
+
 TokenStream make_varcall_invocation(const TokenStream& wrapped_method) {
   return quote(kVarcallInvocation, {{"wrapped_method", wrapped_method}});
 }
@@ -352,7 +356,10 @@ Result<TokenStream> make_method_registration(const Ident& class_name,
   std::string method_name_str = func_definition.registered_name ? *func_definition.registered_name
                                                                 : name_text(sig.method_name);
 
-  TokenStream call_ctx = make_call_context(class_name_str, method_name_str);
+  // Each name is one string literal, written in the call context and in the block.
+  Literal class_name_lit = Literal::string(class_name_str);
+  Literal method_name_lit = Literal::string(method_name_str);
+  TokenStream call_ctx = make_call_context(class_name_lit, method_name_lit);
   TokenStream varcall_fn_decl = make_varcall_fn(call_ctx, forwarding_closure);
   TokenStream ptrcall_fn_decl = make_ptrcall_fn(call_ctx, forwarding_closure);
 
@@ -363,13 +370,13 @@ Result<TokenStream> make_method_registration(const Ident& class_name,
   return quote(kMethodRegistration,
                {{"cfg_attrs", util::extract_cfg_attrs(func_definition.external_attributes)},
                 {"sig_tuple", sig_tuple},
-                {"method_name_str", method_name_str},
+                {"method_name_str", method_name_lit},
                 {"varcall_fn_decl", varcall_fn_decl},
                 {"ptrcall_fn_decl", ptrcall_fn_decl},
                 {"class", class_name},
                 {"flags", *flags.flags},
                 {"param_names", param_names},
-                {"class_name_str", class_name_str}});
+                {"class_name_str", class_name_lit}});
 }
 
 TokenStream make_virtual_callback(const Ident& class_name, const SignatureInfo& signature_info,
