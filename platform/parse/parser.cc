@@ -25,14 +25,27 @@ std::string describe(const TokenTree& t) {
 // delimiter of the group being read, or the last token of the input).
 class Cursor {
  public:
-  Cursor(const TokenStream& ts, Span end_span, std::string end_text)
-      : ts_(ts), end_span_(end_span), end_text_(std::move(end_text)) {}
+  // `end_text` names the end in messages: a literal, kept by reference.
+  Cursor(const TokenStream& ts, Span end_span, std::string_view end_text)
+      : ts_(ts), end_span_(end_span), end_text_(end_text) {}
 
   // A cursor over the contents of a group.
   static Cursor inside(const Group& g) {
-    char close = delimiter_close(g.delimiter());
-    return Cursor(g.stream(), g.span_close(),
-                  close ? "`" + std::string(1, close) + "`" : "the end of the group");
+    std::string_view end = "the end of the group";
+    switch (g.delimiter()) {
+      case Delimiter::Parenthesis:
+        end = "`)`";
+        break;
+      case Delimiter::Brace:
+        end = "`}`";
+        break;
+      case Delimiter::Bracket:
+        end = "`]`";
+        break;
+      case Delimiter::None:
+        break;
+    }
+    return Cursor(g.stream(), g.span_close(), end);
   }
 
   const TokenStream& stream() const { return ts_; }
@@ -70,7 +83,7 @@ class Cursor {
 
   // "expected X, found Y" at the current token.
   SpannedError expected(std::string_view what) const {
-    std::string found = at_end() ? end_text_ : describe(ts_[pos_]);
+    std::string found = at_end() ? std::string(end_text_) : describe(ts_[pos_]);
     return SpannedError("expected " + std::string(what) + ", found " + found, here());
   }
 
@@ -80,7 +93,7 @@ class Cursor {
   const TokenStream& ts_;
   size_t pos_ = 0;
   Span end_span_;
-  std::string end_text_;
+  std::string_view end_text_;
 };
 
 // Collects tokens from the cursor up to (not including) the first token at angle depth 0

@@ -1,5 +1,6 @@
 #include "platform/quote/quote.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -51,31 +52,91 @@ struct CompiledTemplate {
     uint32_t slot = 0;               // Variable
     TokenTree tree = Punct('#');     // Tree; Group: the group, for its delimiter and spans
     std::vector<TokenTree> run;      // Tree, once compiled: this tree and the trees after it
-    size_t width = 0;                // Group: the trees its contents make, a variable as one
     std::vector<Piece> body;         // Group: its contents; Repetition: the body
     std::optional<Punct> separator;  // Repetition
     std::vector<uint32_t> walks;     // Repetition: every slot named in the body, once
     TokenStream body_tokens;         // Repetition: the body as written, for messages
   };
 
-  TokenStream lexed;
+  TokenStream lexed;  // with the bound variables in place
   bool plain = true;  // no `#` to expand anywhere: the output is `lexed` itself
+  bool has_bound = false;
   std::vector<Piece> pieces;
   std::vector<std::string> names;  // by slot
 
-  static CompiledTemplate compile(std::string_view text) {
+  static CompiledTemplate compile(std::string_view text, const std::vector<BoundIdent>& bound) {
     Result<TokenStream> lexed = lex_fragment(text);
     if (!lexed.ok()) {
       fail("the template does not lex: " + lexed.error().entries().front().message);
     }
     CompiledTemplate t;
     t.lexed = std::move(lexed).value();
+    if (!bound.empty()) {
+      for (size_t k = 0; k < bound.size(); ++k) {
+        for (size_t j = 0; j < k; ++j) {
+          if (bound[j].name == bound[k].name) {
+            fail("variable `" + std::string(bound[k].name) + "` is bound twice");
+          }
+        }
+      }
+      std::vector<bool> used(bound.size(), false);
+      t.lexed = bind(t.lexed, bound, 0, used);
+      for (size_t k = 0; k < bound.size(); ++k) {
+        if (!used[k]) {
+          fail("bound variable `" + std::string(bound[k].name) + "` is not used by the template");
+        }
+      }
+      t.has_bound = true;
+    }
     std::vector<uint32_t> named;
     t.pieces = t.level(t.lexed, 0, named);
     return t;
   }
 
  private:
+  // `s` with each `#name` of a bound variable replaced by its identifier. A punctuation
+  // right before it is joint only because `#` followed it; an identifier follows it now.
+  // Every other `#` stays for `level`, an escape `##` included.
+  static TokenStream bind(const TokenStream& s, const std::vector<BoundIdent>& bound, int depth,
+                          std::vector<bool>& used) {
+    if (depth > kMaxTemplateDepth) fail("the template nests too deeply");
+    TokenStream::Trees out;
+    out.reserve(s.size());
+    size_t i = 0;
+    while (i < s.size()) {
+      Mark mark = mark_at(s, i);
+      if (mark == Mark::Escape) {
+        out.push_back(s[i]);
+        out.push_back(s[i + 1]);
+        i += 2;
+        continue;
+      }
+      if (mark == Mark::Variable) {
+        const Ident& name = *s[i + 1].ident();
+        size_t k = 0;
+        while (k < bound.size() && name.name() != bound[k].name) ++k;
+        if (k < bound.size()) {
+          used[k] = true;
+          if (!out.empty() && out.back().is_punct()) {
+            const Punct& p = *out.back().punct();
+            out.back() = Punct(p.ch(), Spacing::Alone, p.span());
+          }
+          out.push_back(bound[k].ident);
+          i += 2;
+          continue;
+        }
+      }
+      if (const Group* g = s[i].group()) {
+        out.push_back(Group(g->delimiter(), bind(g->stream(), bound, depth + 1, used),
+                            g->span_open(), g->span_close(), g->span()));
+      } else {
+        out.push_back(s[i]);
+      }
+      ++i;
+    }
+    return TokenStream(std::move(out));
+  }
+
   uint32_t slot_of(const Ident& name) {
     for (uint32_t k = 0; k < names.size(); ++k) {
       if (names[k] == name.name()) return k;
@@ -137,9 +198,6 @@ struct CompiledTemplate {
         if (!plain) {
           piece.kind = Piece::Kind::Group;
           piece.body = std::move(inner);
-          for (const Piece& made : piece.body) {
-            piece.width += made.kind == Piece::Kind::Tree ? made.run.size() : 1;
-          }
         }
         plain = plain && was_plain;
       }
@@ -280,10 +338,10 @@ class QuoteExpander {
   TokenStream run() {
     if (tmpl_.plain) return respan_ ? tmpl_.lexed.with_span(span_) : tmpl_.lexed;
     Out out;
-    out.trees.reserve(tmpl_.lexed.size() + 8);
+    out.trees.reserve(measure(tmpl_.pieces, values_));
     expand(tmpl_.pieces, values_, out);
     if (out.pending) out.settle(false);
-    return TokenStream(std::move(out.trees));
+    return made(std::move(out.trees));
   }
 
  private:
@@ -303,14 +361,21 @@ class QuoteExpander {
           break;
         case Piece::Kind::Group: {
           const Group& g = *piece.tree.group();
-          Out inner;
-          inner.trees.reserve(piece.width + 4);
-          expand(piece.body, values, inner);
-          if (inner.pending) inner.settle(false);
           Span open = respan_ ? span_ : g.span_open();
           Span close = respan_ ? span_ : g.span_close();
           Span whole = respan_ ? span_ : g.span();
-          out.push(Group(g.delimiter(), TokenStream(std::move(inner.trees)), open, close, whole));
+          // A group of one stream variable (`{ #body }`) holds that stream itself.
+          if (piece.body.size() == 1 && piece.body[0].kind == Piece::Kind::Variable) {
+            if (const auto* stream = std::get_if<TokenStream>(&values[piece.body[0].slot]->v_)) {
+              out.push(Group(g.delimiter(), *stream, open, close, whole));
+              break;
+            }
+          }
+          Out inner;
+          inner.trees.reserve(measure(piece.body, values));
+          expand(piece.body, values, inner);
+          if (inner.pending) inner.settle(false);
+          out.push(Group(g.delimiter(), made(std::move(inner.trees)), open, close, whole));
           break;
         }
         case Piece::Kind::Repetition:
@@ -318,6 +383,62 @@ class QuoteExpander {
           break;
       }
     }
+  }
+
+  // An empty level (an empty list repeated, a group of nothing but absent values) is the
+  // empty stream, which holds no allocation.
+  static TokenStream made(Trees&& trees) {
+    if (trees.empty()) return TokenStream();
+    return TokenStream(std::move(trees));
+  }
+
+  // The number of trees `pieces` make at their own level (a group is one), so that the
+  // level's vector is allocated once, at its final size: spliced streams would otherwise
+  // grow it again and again, moving every tree each time. Never fails; a faulty call
+  // (a list outside a repetition, lists of different lengths) is reported by `expand`.
+  size_t measure(const std::vector<Piece>& pieces, const Values& values) const {
+    size_t n = 0;
+    for (const Piece& piece : pieces) {
+      switch (piece.kind) {
+        case Piece::Kind::Tree:
+          n += piece.run.size();
+          break;
+        case Piece::Kind::Variable:
+          if (const auto* stream = std::get_if<TokenStream>(&values[piece.slot]->v_)) {
+            n += stream->size();
+          } else if (std::holds_alternative<TokenTree>(values[piece.slot]->v_)) {
+            n += 1;
+          }
+          break;
+        case Piece::Kind::Group:
+          n += 1;
+          break;
+        case Piece::Kind::Repetition:
+          n += measure_repetition(piece, values);
+          break;
+      }
+    }
+    return n;
+  }
+
+  size_t measure_repetition(const Piece& piece, const Values& values) const {
+    size_t rounds = SIZE_MAX;
+    for (uint32_t k : piece.walks) {
+      if (const auto* list = std::get_if<QuoteValue::List>(&values[k]->v_)) {
+        rounds = std::min(rounds, list->size());
+      }
+    }
+    if (rounds == SIZE_MAX || rounds == 0) return 0;
+    size_t n = piece.separator ? rounds - 1 : 0;
+    Values round = values;
+    for (size_t r = 0; r < rounds; ++r) {
+      for (uint32_t k : piece.walks) {
+        if (const auto* list = std::get_if<QuoteValue::List>(&values[k]->v_))
+          round[k] = &(*list)[r];
+      }
+      n += measure(piece.body, round);
+    }
+    return n;
   }
 
   TokenTree respanned(const TokenTree& t) const {
@@ -404,6 +525,11 @@ Template::Template(std::string_view text) : text_(text), next_(g_first_template)
   g_first_template = this;
 }
 
+Template::Template(std::string_view text, std::initializer_list<BoundIdent> bound)
+    : text_(text), bound_(bound), next_(g_first_template) {
+  g_first_template = this;
+}
+
 Template::~Template() { delete compiled_.load(); }
 
 const Template* Template::first() { return g_first_template; }
@@ -416,7 +542,8 @@ const CompiledTemplate& Template::compiled() const {
   if (const CompiledTemplate* made = compiled_.load(std::memory_order_relaxed)) return *made;
   if (!faulty_) {
     try {
-      auto made = std::make_unique<const CompiledTemplate>(CompiledTemplate::compile(text_));
+      auto made =
+          std::make_unique<const CompiledTemplate>(CompiledTemplate::compile(text_, bound_));
       compiled_.store(made.get(), std::memory_order_release);
       return *made.release();
     } catch (const Panic& p) {
@@ -434,18 +561,26 @@ TokenStream quote(const Template& tmpl, std::initializer_list<QuoteVar> vars) {
 }
 
 TokenStream quote_spanned(Span span, const Template& tmpl, std::initializer_list<QuoteVar> vars) {
-  return QuoteExpander(tmpl.compiled(), span, vars).run();
+  const CompiledTemplate& compiled = tmpl.compiled();
+  if (compiled.has_bound) fail("a template with bound variables is not for quote_spanned");
+  return QuoteExpander(compiled, span, vars).run();
 }
 
 TokenStream quote_text(std::string_view text, std::initializer_list<QuoteVar> vars) {
-  CompiledTemplate tmpl = CompiledTemplate::compile(text);
+  CompiledTemplate tmpl = CompiledTemplate::compile(text, {});
   return QuoteExpander(tmpl, Span::call_site(), vars).run();
 }
 
 TokenStream quote_text_spanned(Span span, std::string_view text,
                                std::initializer_list<QuoteVar> vars) {
-  CompiledTemplate tmpl = CompiledTemplate::compile(text);
+  CompiledTemplate tmpl = CompiledTemplate::compile(text, {});
   return QuoteExpander(tmpl, span, vars).run();
+}
+
+TokenStream quote_text_bound(std::string_view text, std::initializer_list<BoundIdent> bound,
+                             std::initializer_list<QuoteVar> vars) {
+  CompiledTemplate tmpl = CompiledTemplate::compile(text, std::vector<BoundIdent>(bound));
+  return QuoteExpander(tmpl, Span::call_site(), vars).run();
 }
 
 }  // namespace quorvel

@@ -76,6 +76,17 @@
 //
 // `Span::mixed_site_at(user_span)` is the same hygiene, reported at a user token.
 //
+// A template may bind such locals where it is defined, as they are the same identifiers at
+// every call; the call then gives only the rest, and the parts of the template that hold
+// nothing else are made once, not at every call:
+//
+//   const Template kStorageLen("let #storage = #value; #storage.len()",
+//                              {{"storage", util::local_ident("storage")}});
+//   quote(kStorageLen, {{"value", value}});
+//
+// A bound identifier keeps its own span, so a template with bound variables is not for
+// `quote_spanned`.
+//
 // Identifiers from text. `format_ident` fills each `{}` with the next argument (an identifier's
 // name without `r#`, a string, or an integer in decimal; `{{` and `}}` write braces) and makes
 // an identifier through `Ident::make`, at the call site or at a given span:
@@ -86,8 +97,9 @@
 // A template or a call that is wrong is a programming error and throws Panic with a message
 // naming the fault. Found when the template is first used (and by the test of all
 // templates): a template that does not lex, a repetition without `*` or naming no variable,
-// nesting deeper than 256. Found at a call: a variable the template names but the call
-// lacks, one given twice or never used, a list outside a repetition, a repetition whose
+// nesting deeper than 256, a bound variable bound twice or never used. Found at a call: a
+// template with bound variables given to `quote_spanned`, a variable the template names but the
+// call lacks, one given twice or never used, a list outside a repetition, a repetition whose
 // variables hold no list or lists of different lengths. And a `format_ident` with more or
 // fewer arguments than `{}`, or a text that is no identifier ("`{text}` is not a valid
 // identifier").
@@ -230,6 +242,12 @@ struct QuoteVar {
   QuoteValue value;
 };
 
+// A variable that a template binds where it is defined: `{"name", ident}`, used as `#name`.
+struct BoundIdent {
+  std::string_view name;
+  Ident ident;
+};
+
 // A template, made once per generator and kept at namespace scope next to it:
 //
 //   const Template kAsDyn(R"(impl ::quorvel::obj::AsDyn<#dyn> for #class { ... })");
@@ -241,6 +259,8 @@ struct QuoteVar {
 class Template {
  public:
   explicit Template(std::string_view text);
+  // With variables bound at the definition (generated locals): every call leaves them out.
+  Template(std::string_view text, std::initializer_list<BoundIdent> bound);
   Template(const Template&) = delete;
   Template& operator=(const Template&) = delete;
   ~Template();
@@ -260,6 +280,7 @@ class Template {
   const CompiledTemplate& compiled() const;
 
   std::string_view text_;
+  std::vector<BoundIdent> bound_;
   const Template* next_;
   // Made on first use, under `mutex_`. Not with `std::call_once`: an allocation that fails
   // while the template is made must leave it unmade for the next call, and its exception
@@ -283,6 +304,9 @@ TokenStream quote_spanned(Span span, const Template& tmpl,
 TokenStream quote_text(std::string_view text, std::initializer_list<QuoteVar> vars = {});
 TokenStream quote_text_spanned(Span span, std::string_view text,
                                std::initializer_list<QuoteVar> vars = {});
+// With variables bound as a `Template` binds them.
+TokenStream quote_text_bound(std::string_view text, std::initializer_list<BoundIdent> bound,
+                             std::initializer_list<QuoteVar> vars = {});
 
 // One argument of `format_ident`: an identifier (its name without `r#`), text or an integer.
 // Borrows its text: it lives only for one call.

@@ -13,8 +13,8 @@ Ident format_funcs_collection_struct(const Ident& class_name) {
 }
 
 Ident format_funcs_collection_constant(const Ident& /*class_name*/, const Ident& func_name) {
-  // As written, so that a raw name (`r#type`) stays raw.
-  return Ident::make(func_name.to_string());
+  // The same identifier (a raw name `r#type` stays raw), at the call site.
+  return func_name.with_span(Span::call_site());
 }
 
 namespace {

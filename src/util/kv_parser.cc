@@ -1,6 +1,7 @@
 #include "src/util/kv_parser.h"
 
 #include <charconv>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -76,7 +77,6 @@ class ParserState {
   // Keys in written order; a repeated key is an error.
   Result<std::vector<KvEntry>> parse_map() {
     std::vector<KvEntry> entries;
-    std::unordered_map<std::string, size_t> seen;
     bool prev_multi_token = false;  // the previous value had more than one token tree
     while (const TokenTree* cur = cur_token()) {
       const Ident* key_ptr = cur->ident();
@@ -88,8 +88,9 @@ class ParserState {
       Ident key = *key_ptr;
       next();
       TRY(std::optional<KvValue> value, parse_opt_value(key, prev_multi_token));
-      if (!seen.emplace(key.to_string(), entries.size()).second) {
-        return bail_fn("duplicate key `" + key.to_string() + "`", key);
+      // Keys are few: each is looked for among the ones before it.
+      for (const KvEntry& before : entries) {
+        if (before.key == key) return bail_fn("duplicate key `" + key.to_string() + "`", key);
       }
       prev_multi_token = value && value->tokens().size() > 1;
       entries.push_back({std::move(key), std::move(value)});
@@ -155,9 +156,24 @@ class ParserState {
 // delimiters: where a key is expected, the group's tokens are read in its place. A value
 // keeps its groups, which hold an expression together.
 TokenStream keys_through_invisible_groups(const TokenStream& args) {
+  auto opens_at_key = [](const TokenTree& t, bool key_position) {
+    return key_position && t.is_group(Delimiter::None) && !t.group()->stream().empty();
+  };
+  // Mostly there is no such group: the arguments are read as they are.
+  bool key_position = true;
+  bool any = false;
+  for (const TokenTree& t : args) {
+    if (opens_at_key(t, key_position)) {
+      any = true;
+      break;
+    }
+    key_position = is_punct(t, ',');
+  }
+  if (!any) return args;
+
   TokenStream out;
   std::vector<std::pair<const TokenStream*, size_t>> stack{{&args, 0}};
-  bool key_position = true;
+  key_position = true;
   while (!stack.empty()) {
     auto& [tokens, next] = stack.back();
     if (next == tokens->size()) {
@@ -165,7 +181,7 @@ TokenStream keys_through_invisible_groups(const TokenStream& args) {
       continue;
     }
     const TokenTree& t = (*tokens)[next++];
-    if (key_position && t.is_group(Delimiter::None) && !t.group()->stream().empty()) {
+    if (opens_at_key(t, key_position)) {
       stack.push_back({&t.group()->stream(), 0});
       continue;
     }
@@ -191,10 +207,7 @@ Result<std::vector<KvEntry>> parse_arguments(std::string_view attr_name,
 
 KvParser::KvParser(std::vector<KvEntry> entries, Span attr_span) : attr_span_(attr_span) {
   entries_.reserve(entries.size());
-  for (KvEntry& e : entries) {
-    index_.emplace(e.key.to_string(), entries_.size());
-    entries_.emplace_back(std::move(e));
-  }
+  for (KvEntry& e : entries) entries_.emplace_back(std::move(e));
 }
 
 Result<std::optional<KvParser>> KvParser::parse(const std::vector<parse::Attribute>& attributes,
@@ -211,14 +224,18 @@ Result<std::optional<KvParser>> KvParser::parse(const std::vector<parse::Attribu
   return found;
 }
 
+// Keys are unique (a duplicate fails the parse) and few: a look along them finds one.
 std::optional<KvEntry> KvParser::take(std::string_view key) {
-  std::string text = util::ident(key).to_string();
-  auto it = index_.find(text);
-  if (it == index_.end()) return std::nullopt;
-  std::optional<KvEntry> entry = std::move(entries_[it->second]);
-  entries_[it->second].reset();
-  index_.erase(it);
-  return entry;
+  for (std::optional<KvEntry>& slot : entries_) {
+    if (slot && slot->key == key) {
+      std::optional<KvEntry> entry = std::move(slot);
+      slot.reset();
+      return entry;
+    }
+  }
+  // Not written; the key asked for must still be one that could be.
+  (void)util::ident(key);
+  return std::nullopt;
 }
 
 std::optional<std::optional<KvValue>> KvParser::handle_any(std::string_view key) {

@@ -15,7 +15,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -114,9 +113,9 @@ class KvParser {
   // The value of `key`; written without one: "expected `{key}` to be followed by `= {what}`".
   Result<std::optional<KvValue>> take_value(std::string_view key, std::string_view what);
 
-  // Keys by their text as written (`r#type` is not `type`); taken keys become empty slots.
+  // In written order, compared by their text as written (`r#type` is not `type`); taken
+  // keys become empty slots.
   std::vector<std::optional<KvEntry>> entries_;
-  std::unordered_map<std::string, size_t> index_;
   Span attr_span_;
 };
 

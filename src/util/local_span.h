@@ -20,7 +20,30 @@ inline Span local_span() { return Span::mixed_site(); }
 // reported at that token.
 inline Span local_span_at(Span user) { return Span::mixed_site_at(user); }
 
-// A generated local named `text`, with `local_span()`.
-inline Ident local_ident(std::string_view text) { return Ident::make(text, local_span()); }
+// The name of a generated local, a string literal in the generator. It is checked while
+// the program compiles (an ASCII identifier, not a lone `_`), so that making the local
+// needs no check at every expansion: `local_ident("instance_ptr")`.
+class LocalName {
+ public:
+  consteval LocalName(const char* text) : text_(text) {
+    bool valid = !text_.empty() && text_ != "_";
+    for (size_t i = 0; i < text_.size(); ++i) {
+      char c = text_[i];
+      bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
+      if (!letter && (i == 0 || c < '0' || c > '9')) valid = false;
+    }
+    // Reached in a constant evaluation, the throw makes the program fail to compile.
+    if (!valid) throw "a generated local's name must be an ASCII identifier";
+  }
+  std::string_view text() const { return text_; }
+
+ private:
+  std::string_view text_;
+};
+
+// A generated local named `name`, with `local_span()`.
+inline Ident local_ident(LocalName name) {
+  return Ident::unchecked(Text(name.text()), false, local_span());
+}
 
 }  // namespace quorvel::util

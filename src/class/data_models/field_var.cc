@@ -21,13 +21,17 @@ FieldHint FieldHint::new_(Ident hint, std::optional<TokenStream> hint_string) {
 
 namespace {
 
-const Template kGetterSignature("fn #name(&self) -> <#ty as ::quorvel::meta::VerevConvert>::Via");
-const Template kGetterBody("<#ty as ::quorvel::register::property::Var>::get_property(&self.#f)");
-const Template kSetterSignature(
-    "fn #name(&mut self, #f: <#ty as ::quorvel::meta::VerevConvert>::Via)");
-const Template kSetterBody(
-    "<#ty as ::quorvel::register::property::Var>::set_property(&mut self.#f, #f);");
-const Template kAccessor("pub #signature { #body }");
+const Template kVia("<#ty as ::quorvel::meta::VerevConvert>::Via");
+const Template kGetter(R"(
+  pub fn #name(&self) -> #via {
+    <#ty as ::quorvel::register::property::Var>::get_property(&self.#f)
+  }
+)");
+const Template kSetter(R"(
+  pub fn #name(&mut self, #f: #via) {
+    <#ty as ::quorvel::register::property::Var>::set_property(&mut self.#f, #f);
+  }
+)");
 
 }  // namespace
 
@@ -56,22 +60,29 @@ GetterSetterImpl GetterSetterImpl::from_generated_impl(const Ident& class_name, 
 
   // The setter's parameter is the field's own name: the registration passes it on under
   // that name, and the body sees nothing else of this system's.
-  TokenStream signature;
-  TokenStream body;
+  // The registration gets the signature's analysis straight from its parts, as analysing
+  // the generated signature would give it: `Self` in the field's type becomes the class.
+  TokenStream via = quote(kVia, {{"ty", ty}});
+  GetterSetterImpl out{function_name, {}, {}, {}};
+  SignatureInfo info{.method_name = function_name};
   if (kind == GetSet::Get) {
-    signature = quote(kGetterSignature, {{"name", function_name}, {"ty", ty}});
-    body = quote(kGetterBody, {{"ty", ty}, {"f", f}});
+    out.function_impl =
+        quote(kGetter, {{"name", function_name}, {"via", via}, {"ty", ty}, {"f", f}});
+    info.receiver_type = ReceiverType::SharedRef;
+    info.return_type = map_self_to_class_name(via, class_name);
   } else {
-    signature = quote(kSetterSignature, {{"name", function_name}, {"f", f}, {"ty", ty}});
-    body = quote(kSetterBody, {{"ty", ty}, {"f", f}});
+    out.function_impl =
+        quote(kSetter, {{"name", function_name}, {"f", f}, {"via", via}, {"ty", ty}});
+    int32_t unnamed_counter = 0;
+    info.receiver_type = ReceiverType::MutRef;
+    info.param_idents.push_back(maybe_rename_parameter(f, unnamed_counter));
+    info.param_types.push_back(parse::Type(map_self_to_class_name(via, class_name)));
+    info.return_type = TokenStream{Group(Delimiter::Parenthesis, {})};
   }
 
-  GetterSetterImpl out{function_name, {}, {}, {}};
-  out.function_impl = quote(kAccessor, {{"signature", signature}, {"body", body}});
   out.funcs_collection_constant =
       util::make_funcs_collection_constant(class_name, function_name, std::nullopt, {});
 
-  SignatureInfo info = into_signature_info(util::parse_signature(signature), class_name, false);
   Result<TokenStream> registration =
       make_method_registration(class_name, FuncDefinition{std::move(info), {}, {}, {}, false});
   if (!registration) throw Panic("getter/setter generation should not fail");

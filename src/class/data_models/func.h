@@ -139,6 +139,8 @@ MethodFlags make_method_flags(ReceiverType method_type, bool is_script_virtual);
 
 // `::quorvel::meta::CallContext::func("Class", "method")`.
 TokenStream make_call_context(std::string_view class_name_str, std::string_view method_name_str);
+// The same from the two string literals, for a caller that writes them elsewhere too.
+TokenStream make_call_context(const Literal& class_name, const Literal& method_name);
 
 // The C-ABI wrappers `varcall_fn` and `ptrcall_fn` of a registration block.
 TokenStream make_varcall_fn(const TokenStream& call_ctx, const TokenStream& wrapped_method);

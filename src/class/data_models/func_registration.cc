@@ -25,16 +25,23 @@ using util::local_ident;
 // scripts), as the class itself registers.
 std::string name_text(const Ident& ident) { return std::string(ident.name()); }
 
-const Template kSharedInstance("let #instance = ::quorvel::private::Storage::get(#storage);");
-const Template kMutInstance("let mut #instance = ::quorvel::private::Storage::get_mut(#storage);");
+// The generated locals of the forwarding closure, bound where each template is defined.
+const Ident kInstancePtr = local_ident("instance_ptr");
+const Ident kParams = local_ident("params");
+const Ident kStorage = local_ident("storage");
+const Ident kInstance = local_ident("instance");
 
-TokenStream make_instance_binding(ReceiverType receiver, const Ident& instance,
-                                  const Ident& storage) {
+const Template kSharedInstance("let #instance = ::quorvel::private::Storage::get(#storage);",
+                               {{"instance", kInstance}, {"storage", kStorage}});
+const Template kMutInstance("let mut #instance = ::quorvel::private::Storage::get_mut(#storage);",
+                            {{"instance", kInstance}, {"storage", kStorage}});
+
+TokenStream make_instance_binding(ReceiverType receiver) {
   switch (receiver) {
     case ReceiverType::SharedRef:
-      return quote(kSharedInstance, {{"instance", instance}, {"storage", storage}});
+      return quote(kSharedInstance);
     case ReceiverType::MutRef:
-      return quote(kMutInstance, {{"instance", instance}, {"storage", storage}});
+      return quote(kMutInstance);
     case ReceiverType::GdSelf:
     case ReceiverType::Static:
       break;
@@ -42,48 +49,52 @@ TokenStream make_instance_binding(ReceiverType receiver, const Ident& instance,
   return {};
 }
 
-const Template kHook("#instance.#hook();");
+const Template kHook("#instance.#hook();", {{"instance", kInstance}});
 
 // `instance.__before_<method>();`, the hook name at the method's span.
-TokenStream make_hook(BeforeHookMode before_kind, const Ident& method, const Ident& instance) {
+TokenStream make_hook(BeforeHookMode before_kind, const Ident& method) {
   if (before_kind == BeforeHookMode::NoHook) return {};
   Ident hook = format_ident(method.span(), "__before_{}", method);
-  return quote(kHook, {{"instance", instance}, {"hook", hook}});
+  return quote(kHook, {{"hook", hook}});
 }
 
-const Template kUnpackParams("let (#(#p,)*) = #params;");
-const Template kStorageBinding(
-    "let #storage = unsafe { ::quorvel::private::as_storage::<#class>(#instance_ptr) };");
-const Template kMutSelfArg("&mut #instance");
-const Template kSharedSelfArg("&#instance");
+const Template kMutSelfArg("&mut #instance", {{"instance", kInstance}});
+const Template kSharedSelfArg("&#instance", {{"instance", kInstance}});
 const Template kTraitCall("<#class as #trait>::#method(#self_arg, #(#p),*)");
-const Template kMethodCall("#instance.#method(#(#p),*)");
+const Template kMethodCall("#instance.#method(#(#p),*)", {{"instance", kInstance}});
 
 const Template kInstanceClosure(R"(
     |#instance_ptr, #params| {
-      #unpack
-      #storage_binding
+      let (#(#p,)*) = #params;
+      let #storage = unsafe { ::quorvel::private::as_storage::<#class>(#instance_ptr) };
       #instance_binding
       #hook
       #call
     }
-  )");
+  )",
+                                {{"instance_ptr", kInstancePtr},
+                                 {"params", kParams},
+                                 {"storage", kStorage}});
 
 const Template kGdSelfClosure(R"(
     |#instance_ptr, #params| {
-      #unpack
-      #storage_binding
+      let (#(#p,)*) = #params;
+      let #storage = unsafe { ::quorvel::private::as_storage::<#class>(#instance_ptr) };
       #hook
       #class::#method(::quorvel::private::Storage::get_gd(#storage), #(#p),*)
     }
-  )");
+  )",
+                              {{"instance_ptr", kInstancePtr},
+                               {"params", kParams},
+                               {"storage", kStorage}});
 
 const Template kStaticClosure(R"(
     |_, #params| {
-      #unpack
+      let (#(#p,)*) = #params;
       #class::#method(#(#p),*)
     }
-  )");
+  )",
+                              {{"params", kParams}});
 
 }  // namespace
 
@@ -92,16 +103,8 @@ TokenStream make_forwarding_closure(const Ident& class_name, const SignatureInfo
                                     const std::optional<parse::Type>& interface_trait) {
   const Ident& method = signature_info.method_name;
   const std::vector<Ident>& params = signature_info.param_idents;
-  Ident instance_ptr = local_ident("instance_ptr");
-  Ident params_tuple = local_ident("params");
-  Ident storage = local_ident("storage");
-  Ident instance = local_ident("instance");
 
-  TokenStream unpack = quote(kUnpackParams, {{"p", params}, {"params", params_tuple}});
-  TokenStream storage_binding =
-      quote(kStorageBinding,
-            {{"storage", storage}, {"class", class_name}, {"instance_ptr", instance_ptr}});
-  TokenStream hook = make_hook(before_kind, method, instance);
+  TokenStream hook = make_hook(before_kind, method);
 
   switch (signature_info.receiver_type) {
     case ReceiverType::SharedRef:
@@ -111,44 +114,30 @@ TokenStream make_forwarding_closure(const Ident& class_name, const SignatureInfo
         // The closure ends with the hook and yields `()`.
       } else if (interface_trait) {
         TokenStream self_arg = signature_info.receiver_type == ReceiverType::MutRef
-                                   ? quote(kMutSelfArg, {{"instance", instance}})
-                                   : quote(kSharedSelfArg, {{"instance", instance}});
+                                   ? quote(kMutSelfArg)
+                                   : quote(kSharedSelfArg);
         call = quote(kTraitCall, {{"class", class_name},
                                   {"trait", *interface_trait},
                                   {"method", method},
                                   {"self_arg", self_arg},
                                   {"p", params}});
       } else {
-        call = quote(kMethodCall, {{"instance", instance}, {"method", method}, {"p", params}});
+        call = quote(kMethodCall, {{"method", method}, {"p", params}});
       }
       return quote(kInstanceClosure,
-                   {{"instance_ptr", instance_ptr},
-                    {"params", params_tuple},
-                    {"unpack", unpack},
-                    {"storage_binding", storage_binding},
-                    {"instance_binding",
-                     make_instance_binding(signature_info.receiver_type, instance, storage)},
+                   {{"p", params},
+                    {"class", class_name},
+                    {"instance_binding", make_instance_binding(signature_info.receiver_type)},
                     {"hook", hook},
                     {"call", call}});
     }
     case ReceiverType::GdSelf:
-      return quote(kGdSelfClosure, {{"instance_ptr", instance_ptr},
-                                    {"params", params_tuple},
-                                    {"unpack", unpack},
-                                    {"storage_binding", storage_binding},
-                                    {"hook", hook},
-                                    {"class", class_name},
-                                    {"method", method},
-                                    {"storage", storage},
-                                    {"p", params}});
+      return quote(kGdSelfClosure,
+                   {{"hook", hook}, {"class", class_name}, {"method", method}, {"p", params}});
     case ReceiverType::Static:
       break;
   }
-  return quote(kStaticClosure, {{"params", params_tuple},
-                                {"unpack", unpack},
-                                {"class", class_name},
-                                {"method", method},
-                                {"p", params}});
+  return quote(kStaticClosure, {{"class", class_name}, {"method", method}, {"p", params}});
 }
 
 namespace {
@@ -188,11 +177,26 @@ namespace {
 
 const Template kCallContext("::quorvel::meta::CallContext::func(#class, #method)");
 
+// The generated locals of the wrappers, bound where each template is defined.
+const Ident kMethodData = local_ident("_method_data");
+const Ident kArgsPtr = local_ident("args_ptr");
+const Ident kArgCount = local_ident("arg_count");
+const Ident kRet = local_ident("ret");
+const Ident kErr = local_ident("err");
+const Ident kCallCtx = local_ident("call_ctx");
+const Ident kSuccess = local_ident("_success");
+
 const Template kVarcallInvocation(R"(
     <Sig as ::quorvel::meta::VarcallSignatureTuple>::in_varcall(
       #instance_ptr, &#call_ctx, #args_ptr, #arg_count, #ret, #err, #wrapped_method,
     )
-  )");
+  )",
+                                  {{"instance_ptr", kInstancePtr},
+                                   {"call_ctx", kCallCtx},
+                                   {"args_ptr", kArgsPtr},
+                                   {"arg_count", kArgCount},
+                                   {"ret", kRet},
+                                   {"err", kErr}});
 
 const Template kPtrcallVirtual("sys::PtrcallType::Virtual");
 const Template kPtrcallStandard("sys::PtrcallType::Standard");
@@ -201,7 +205,11 @@ const Template kPtrcallInvocation(R"(
     <Sig as ::quorvel::meta::PtrcallSignatureTuple>::in_ptrcall(
       #instance_ptr, &#call_ctx, #args_ptr, #ret, #wrapped_method, #call_type,
     )
-  )");
+  )",
+                                  {{"instance_ptr", kInstancePtr},
+                                   {"call_ctx", kCallCtx},
+                                   {"args_ptr", kArgsPtr},
+                                   {"ret", kRet}});
 
 const Template kVarcallFn(R"(
     unsafe extern "C" fn varcall_fn(
@@ -215,7 +223,14 @@ const Template kVarcallFn(R"(
       let #ctx = #call_ctx;
       ::quorvel::private::handle_varcall_panic(&#ctx, &mut *#err, || #invocation);
     }
-  )");
+  )",
+                          {{"method_data", kMethodData},
+                           {"instance_ptr", kInstancePtr},
+                           {"args_ptr", kArgsPtr},
+                           {"arg_count", kArgCount},
+                           {"ret", kRet},
+                           {"err", kErr},
+                           {"ctx", kCallCtx}});
 
 const Template kPtrcallFn(R"(
     unsafe extern "C" fn ptrcall_fn(
@@ -227,7 +242,13 @@ const Template kPtrcallFn(R"(
       let #ctx = #call_ctx;
       let #success = ::quorvel::private::handle_panic(|| &#ctx, || #invocation);
     }
-  )");
+  )",
+                          {{"method_data", kMethodData},
+                           {"instance_ptr", kInstancePtr},
+                           {"args_ptr", kArgsPtr},
+                           {"ret", kRet},
+                           {"ctx", kCallCtx},
+                           {"success", kSuccess}});
 
 }  // namespace
 
@@ -235,46 +256,26 @@ TokenStream make_call_context(std::string_view class_name_str, std::string_view 
   return quote(kCallContext, {{"class", class_name_str}, {"method", method_name_str}});
 }
 
+TokenStream make_call_context(const Literal& class_name, const Literal& method_name) {
+  return quote(kCallContext, {{"class", class_name}, {"method", method_name}});
+}
+
 TokenStream make_varcall_invocation(const TokenStream& wrapped_method) {
-  return quote(kVarcallInvocation, {{"instance_ptr", local_ident("instance_ptr")},
-                                    {"call_ctx", local_ident("call_ctx")},
-                                    {"args_ptr", local_ident("args_ptr")},
-                                    {"arg_count", local_ident("arg_count")},
-                                    {"ret", local_ident("ret")},
-                                    {"err", local_ident("err")},
-                                    {"wrapped_method", wrapped_method}});
+  return quote(kVarcallInvocation, {{"wrapped_method", wrapped_method}});
 }
 
 TokenStream make_ptrcall_invocation(const TokenStream& wrapped_method, bool is_virtual) {
   TokenStream call_type = quote(is_virtual ? kPtrcallVirtual : kPtrcallStandard);
-  return quote(kPtrcallInvocation, {{"instance_ptr", local_ident("instance_ptr")},
-                                    {"call_ctx", local_ident("call_ctx")},
-                                    {"args_ptr", local_ident("args_ptr")},
-                                    {"ret", local_ident("ret")},
-                                    {"wrapped_method", wrapped_method},
-                                    {"call_type", call_type}});
+  return quote(kPtrcallInvocation, {{"wrapped_method", wrapped_method}, {"call_type", call_type}});
 }
 
 TokenStream make_varcall_fn(const TokenStream& call_ctx, const TokenStream& wrapped_method) {
-  return quote(kVarcallFn, {{"method_data", local_ident("_method_data")},
-                            {"instance_ptr", local_ident("instance_ptr")},
-                            {"args_ptr", local_ident("args_ptr")},
-                            {"arg_count", local_ident("arg_count")},
-                            {"ret", local_ident("ret")},
-                            {"err", local_ident("err")},
-                            {"ctx", local_ident("call_ctx")},
-                            {"call_ctx", call_ctx},
-                            {"invocation", make_varcall_invocation(wrapped_method)}});
+  return quote(kVarcallFn,
+               {{"call_ctx", call_ctx}, {"invocation", make_varcall_invocation(wrapped_method)}});
 }
 
 TokenStream make_ptrcall_fn(const TokenStream& call_ctx, const TokenStream& wrapped_method) {
-  return quote(kPtrcallFn, {{"method_data", local_ident("_method_data")},
-                            {"instance_ptr", local_ident("instance_ptr")},
-                            {"args_ptr", local_ident("args_ptr")},
-                            {"ret", local_ident("ret")},
-                            {"ctx", local_ident("call_ctx")},
-                            {"call_ctx", call_ctx},
-                            {"success", local_ident("_success")},
+  return quote(kPtrcallFn, {{"call_ctx", call_ctx},
                             {"invocation", make_ptrcall_invocation(wrapped_method, false)}});
 }
 
@@ -309,7 +310,9 @@ const Template kMethodRegistration(R"(
 
       #method_info.register_extension_class_method();
     };
-  )");
+  )",
+                                   {{"method_name", local_ident("method_name")},
+                                    {"method_info", local_ident("method_info")}});
 
 const Template kVirtualCallback(R"(
     {
@@ -328,7 +331,12 @@ const Template kVirtualCallback(R"(
 
       Some(virtual_fn)
     }
-  )");
+  )",
+                                {{"instance_ptr", kInstancePtr},
+                                 {"args_ptr", kArgsPtr},
+                                 {"ret", kRet},
+                                 {"ctx", kCallCtx},
+                                 {"success", kSuccess}});
 
 }  // namespace
 
@@ -348,7 +356,10 @@ Result<TokenStream> make_method_registration(const Ident& class_name,
   std::string method_name_str = func_definition.registered_name ? *func_definition.registered_name
                                                                 : name_text(sig.method_name);
 
-  TokenStream call_ctx = make_call_context(class_name_str, method_name_str);
+  // Each name is one string literal, written in the call context and in the block.
+  Literal class_name_lit = Literal::string(class_name_str);
+  Literal method_name_lit = Literal::string(method_name_str);
+  TokenStream call_ctx = make_call_context(class_name_lit, method_name_lit);
   TokenStream varcall_fn_decl = make_varcall_fn(call_ctx, forwarding_closure);
   TokenStream ptrcall_fn_decl = make_ptrcall_fn(call_ctx, forwarding_closure);
 
@@ -359,15 +370,13 @@ Result<TokenStream> make_method_registration(const Ident& class_name,
   return quote(kMethodRegistration,
                {{"cfg_attrs", util::extract_cfg_attrs(func_definition.external_attributes)},
                 {"sig_tuple", sig_tuple},
-                {"method_name", local_ident("method_name")},
-                {"method_name_str", method_name_str},
+                {"method_name_str", method_name_lit},
                 {"varcall_fn_decl", varcall_fn_decl},
                 {"ptrcall_fn_decl", ptrcall_fn_decl},
-                {"method_info", local_ident("method_info")},
                 {"class", class_name},
                 {"flags", *flags.flags},
                 {"param_names", param_names},
-                {"class_name_str", class_name_str}});
+                {"class_name_str", class_name_lit}});
 }
 
 TokenStream make_virtual_callback(const Ident& class_name, const SignatureInfo& signature_info,
@@ -378,12 +387,7 @@ TokenStream make_virtual_callback(const Ident& class_name, const SignatureInfo& 
   TokenStream call_ctx =
       make_call_context(name_text(class_name), name_text(signature_info.method_name));
   return quote(kVirtualCallback, {{"sig_tuple", signature_info.tuple_type()},
-                                  {"instance_ptr", local_ident("instance_ptr")},
-                                  {"args_ptr", local_ident("args_ptr")},
-                                  {"ret", local_ident("ret")},
-                                  {"ctx", local_ident("call_ctx")},
                                   {"call_ctx", call_ctx},
-                                  {"success", local_ident("_success")},
                                   {"invocation", make_ptrcall_invocation(wrapped_method, true)}});
 }
 

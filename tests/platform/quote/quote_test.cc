@@ -417,6 +417,68 @@ TEST(Quote, TemplateNestingIsBounded) {
             "quote: the template nests too deeply");
 }
 
+// A generated local as generators bind them: mixed-site hygiene.
+const Ident kStorage = Ident::make("storage", Span::mixed_site());
+const Template kBoundStorage(R"(
+  fn f(#storage: &Storage) -> usize {
+    let #value = &#storage;
+    g(&&#storage, ##storage, #(#storage.#field),*)
+  }
+)",
+                             {{"storage", kStorage}});
+
+TEST(Quote, BoundVariablesExpandAsIfEveryCallGaveThem) {
+  const char* text = R"(
+  fn f(#storage: &Storage) -> usize {
+    let #value = &#storage;
+    g(&&#storage, ##storage, #(#storage.#field),*)
+  }
+)";
+  Ident value = Ident::make("v", Span{7});
+  for (const std::vector<Ident>& fields : {idents({"a", "b"}), idents({})}) {
+    TokenStream given =
+        quote_text(text, {{"storage", kStorage}, {"value", value}, {"field", fields}});
+    TokenStream bound = quote(kBoundStorage, {{"value", value}, {"field", fields}});
+    EXPECT_TRUE(bound.same_tokens(given, /*with_spans=*/true))
+        << "got:  " << bound.to_string() << "\nwant: " << given.to_string();
+    EXPECT_TRUE(
+        quote_text_bound(text, {{"storage", kStorage}}, {{"value", value}, {"field", fields}})
+            .same_tokens(given, /*with_spans=*/true));
+  }
+  expect_tokens(
+      quote(kBoundStorage, {{"value", value}, {"field", idents({"a"})}}),
+      "fn f(storage: &Storage) -> usize { let v = &storage; g(&&storage, #storage, storage.a) }");
+  // The bound identifier keeps its own span; `##storage` is the template's own `storage`.
+  TokenStream out = quote(kBoundStorage, {{"value", value}, {"field", idents({})}});
+  const TokenStream& params = out[2].group()->stream();
+  EXPECT_EQ(params[0].span(), Span::mixed_site());
+  const TokenStream& call = out.back().group()->stream().back().group()->stream();
+  ASSERT_EQ(call.size(), 7u);  // & & storage , # storage ,
+  EXPECT_TRUE(call[4].is_punct('#'));
+  EXPECT_TRUE(call[5].is_ident("storage"));
+  EXPECT_EQ(call[5].span(), Span::call_site());
+}
+
+TEST(Quote, MistakesWithBoundVariablesPanicWithTheFault) {
+  Ident x = Ident::make("x");
+  EXPECT_EQ(panic_message([&] {
+              quote_text_bound("#a", {{"a", x}, {"a", x}});
+            }),
+            "quote: variable `a` is bound twice");
+  EXPECT_EQ(panic_message([&] {
+              quote_text_bound("#a", {{"a", x}, {"b", x}});
+            }),
+            "quote: bound variable `b` is not used by the template");
+  EXPECT_EQ(panic_message([&] {
+              quote_text_bound("#a", {{"a", x}}, {{"a", x}});
+            }),
+            "quote: variable `a` is not used by the template");
+  EXPECT_EQ(panic_message([&] {
+              quote_spanned(Span{3}, kBoundStorage, {{"value", x}, {"field", idents({})}});
+            }),
+            "quote: a template with bound variables is not for quote_spanned");
+}
+
 TEST(FormatIdent, FillsPlaceholdersAtTheCallSite) {
   Ident cls = Ident::make("Player", Span{5});
   Ident id = format_ident("__quorvel_{}_Funcs", cls);
