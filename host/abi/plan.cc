@@ -50,112 +50,6 @@ std::optional<uint32_t> InputIndex::same_as(const TokenTree& tree, uint32_t numb
 
 namespace {
 
-enum class Way : uint8_t { Build, Text, Input };
-
-// What is decided for the streams of the output (the output itself, and each group's that
-// is not an input tree), in flat arrays: one slot per tree of such a stream, the slots of
-// a stream together. Streams are numbered in the order they are met, a group before the
-// groups inside it.
-struct StreamPlan {
-  uint32_t first = 0;  // the slot of the stream's first tree
-  bool text = false;   // the group travels as text as a whole
-};
-
-struct Plans {
-  std::vector<StreamPlan> streams;
-  std::vector<Way> way;       // per slot
-  std::vector<uint32_t> ref;  // per slot: the input tree's number (Input), the stream's (group)
-};
-
-[[gnu::always_inline]] inline bool joins_as_text(const Punct& p, const TokenTree& next) {
-  if (p.ch() == '\'') return next.ident() && !next.ident()->is_raw();
-  const Punct* q = next.punct();
-  if (!q || q->ch() == '\'') return false;
-  // `//` and `/*` open comments; `##` is reserved in newer editions.
-  if (p.ch() == '/' && (q->ch() == '/' || q->ch() == '*')) return false;
-  return !(p.ch() == '#' && q->ch() == '#');
-}
-
-// A tree at the call site that text gives back; `next` is the tree after it when that
-// travels as text too. A group's inner trees are decided before it.
-[[gnu::always_inline]] inline bool is_text(const TokenTree& tree, const TokenTree* next,
-                                           bool group_is_text) {
-  if (!tree.span().is_call_site()) return false;
-  if (auto* g = tree.group()) return group_is_text && g->delimiter() != Delimiter::None;
-  if (auto* i = tree.ident()) return i->name().substr(0, 1) != "$";
-  if (auto* l = tree.literal()) {
-    std::string_view t = l->text();
-    return !t.empty() && t[0] != '-' && t[0] != 'c' && t.find('\r') == std::string_view::npos;
-  }
-  const Punct& p = *tree.punct();
-  if (!p.is_joint()) return p.ch() != '\'';
-  return next && joins_as_text(p, *next);
-}
-
-// Decides every stream of `output`, inner streams first (a group goes as text when all of
-// its trees do). Iterative: nesting depth costs no native stack.
-Plans plan_streams(const TokenStream& output, const InputIndex& input) {
-  Plans plans;
-  struct Frame {
-    const TokenStream* stream;
-    size_t next;
-    uint32_t number;
-  };
-  // Room for a typical output at once: growing the arrays costs a copy per doubling.
-  plans.streams.reserve(64);
-  plans.way.reserve(512);
-  plans.ref.reserve(512);
-  plans.streams.push_back({0, false});
-  plans.way.assign(output.size(), Way::Build);
-  plans.ref.assign(output.size(), 0);
-  std::vector<Frame> stack{{&output, 0, 0}};
-  while (!stack.empty()) {
-    Frame& f = stack.back();
-    const TokenStream& stream = *f.stream;
-    size_t n = stream.size();
-    uint32_t first = plans.streams[f.number].first;
-    // The trees up to the next group to descend into, in one go.
-    const Group* inner = nullptr;
-    while (f.next < n) {
-      size_t i = f.next++;
-      const TokenTree& tree = stream[i];
-      if (auto found = input.find(tree)) {
-        plans.way[first + i] = Way::Input;
-        plans.ref[first + i] = *found;
-      } else if ((inner = tree.group())) {
-        plans.ref[first + i] = static_cast<uint32_t>(plans.streams.size());
-        break;
-      }
-    }
-    if (inner) {
-      auto number = static_cast<uint32_t>(plans.streams.size());
-      auto slots = static_cast<uint32_t>(plans.way.size());
-      plans.streams.push_back({slots, false});
-      plans.way.resize(slots + inner->stream().size(), Way::Build);
-      plans.ref.resize(slots + inner->stream().size(), 0);
-      stack.push_back({&inner->stream(), 0, number});  // invalidates f
-      continue;
-    }
-    // Every inner stream is decided: now this one, right to left, as a joint punctuation
-    // character goes as text only when the tree after it does.
-    Way* way = plans.way.data() + first;
-    const uint32_t* ref = plans.ref.data() + first;
-    bool all_text = true;
-    for (size_t i = n; i-- > 0;) {
-      if (way[i] != Way::Input) {
-        const TokenTree& tree = stream[i];
-        const TokenTree* next = i + 1 < n && way[i + 1] == Way::Text ? &stream[i + 1] : nullptr;
-        bool group_is_text = tree.group() && plans.streams[ref[i]].text;
-        if (is_text(tree, next, group_is_text)) way[i] = Way::Text;
-      }
-      all_text = all_text && way[i] == Way::Text;
-    }
-    plans.streams[f.number].text = all_text;  // read for groups only, with their own spans
-    stack.pop_back();
-  }
-  return plans;
-}
-
 // A byte buffer whose appends check the room inline: the plan is written a few bytes at a
 // time, and a call for each append costs more than the bytes it writes (the plug-in builds
 // the core at -O1, which inlines only what it is told to).
@@ -184,7 +78,6 @@ class Bytes {
   size_t size() const { return len_; }
   char& operator[](size_t at) { return buf_[at]; }
   std::string_view view() const { return std::string_view(buf_.get(), len_); }
-  void clear() { len_ = 0; }
 
  private:
   void grow(size_t n) {
@@ -198,6 +91,161 @@ class Bytes {
   size_t room_;
   size_t len_ = 0;
 };
+
+// How a tree of the output travels. Joint is a joint punctuation character at the call site
+// while its stream is read: it goes as text when the tree after it does and joins it.
+enum class Way : uint8_t { Build, Text, Joint, Input };
+
+struct Slot {
+  size_t text_at;  // where the tree's text starts
+  uint32_t ref;    // the input tree's number (Input), the stream's (group)
+  Way way;
+};
+
+// What is decided for the streams of the output (the output itself, and each group's that
+// is not an input tree): a slot per tree of such a stream, the slots of a stream together.
+// Streams are numbered in the order they are met, a group before the groups inside it.
+//
+// The source text of every tree but the input trees is written once, in source order, as
+// text pieces give it to the host: so the text of a run of trees that travels as text is
+// one stretch of it, from the run's first tree to the tree after the run.
+struct StreamPlan {
+  Slot* slots;          // of the stream's trees
+  size_t text_end = 0;  // where the text of the stream's trees ends
+};
+
+class Plans {
+ public:
+  std::vector<StreamPlan> streams;
+  Bytes text{4096};
+
+  // Slots for the trees of `stream`, numbered as the next stream. They live in blocks that
+  // never move (a growing array would copy them all again and again), and are not cleared:
+  // planning writes each before it is read.
+  void add_stream(const TokenStream& stream) {
+    size_t n = stream.size();
+    if (room_ < n) {
+      size_t size = std::max(2 * block_size_, n);
+      blocks_.emplace_back(new Slot[size]);
+      block_size_ = size;
+      free_ = blocks_.back().get();
+      room_ = size;
+    }
+    streams.push_back({free_, 0});
+    free_ += n;
+    room_ -= n;
+  }
+
+ private:
+  std::vector<std::unique_ptr<Slot[]>> blocks_;
+  size_t block_size_ = 256;
+  Slot* free_ = nullptr;
+  size_t room_ = 0;
+};
+
+[[gnu::always_inline]] inline bool joins_as_text(const Punct& p, const TokenTree& next) {
+  if (p.ch() == '\'') return next.ident() && !next.ident()->is_raw();
+  const Punct* q = next.punct();
+  if (!q || q->ch() == '\'') return false;
+  // `//` and `/*` open comments; `##` is reserved in newer editions.
+  if (p.ch() == '/' && (q->ch() == '/' || q->ch() == '*')) return false;
+  return !(p.ch() == '#' && q->ch() == '#');
+}
+
+// How a token travels that is not an input tree, as far as the token itself tells (a joint
+// punctuation character also needs the tree after it); its source text goes to `text`: a
+// space after it but after a joint punctuation character, which the next character joins.
+[[gnu::always_inline]] inline Way leaf_way(const TokenTree& t, Bytes& text) {
+  bool call_site = t.span().is_call_site();
+  if (auto* p = t.punct()) {
+    text.put(p->ch());
+    if (p->is_joint()) return call_site ? Way::Joint : Way::Build;
+    text.put(' ');
+    return call_site && p->ch() != '\'' ? Way::Text : Way::Build;
+  }
+  if (auto* i = t.ident()) {
+    if (i->is_raw()) text.put("r#");
+    std::string_view name = i->name();
+    text.put(name);
+    text.put(' ');
+    return call_site && name.substr(0, 1) != "$" ? Way::Text : Way::Build;
+  }
+  std::string_view l = t.literal()->text();
+  text.put(l);
+  text.put(' ');
+  bool lexes_back =
+      !l.empty() && l[0] != '-' && l[0] != 'c' && l.find('\r') == std::string_view::npos;
+  return call_site && lexes_back ? Way::Text : Way::Build;
+}
+
+// Decides every stream of `output`, inner streams first (a group goes as text when all of
+// its trees do), and writes the text. Iterative: nesting depth costs no native stack.
+Plans plan_streams(const TokenStream& output, const InputIndex& input) {
+  Plans plans;
+  struct Frame {
+    const TokenStream* stream;
+    size_t next;
+    uint32_t number;
+    const Group* group;  // null for the output
+    Slot* slot;          // the group's slot in the stream around it
+  };
+  plans.streams.reserve(64);
+  plans.add_stream(output);
+  std::vector<Frame> stack{{&output, 0, 0, nullptr, 0}};
+  while (!stack.empty()) {
+    Frame& f = stack.back();
+    const TokenStream& stream = *f.stream;
+    size_t n = stream.size();
+    Slot* slots = plans.streams[f.number].slots;
+    // The trees up to the next group to descend into, in one go.
+    const Group* inner = nullptr;
+    while (f.next < n) {
+      size_t i = f.next++;
+      const TokenTree& tree = stream[i];
+      Slot& slot = slots[i];
+      slot.text_at = plans.text.size();
+      if (auto found = input.find(tree)) {
+        slot.way = Way::Input;
+        slot.ref = *found;
+      } else if ((inner = tree.group())) {
+        slot.ref = static_cast<uint32_t>(plans.streams.size());
+        break;
+      } else {
+        slot.way = leaf_way(tree, plans.text);
+      }
+    }
+    if (inner) {
+      auto number = static_cast<uint32_t>(plans.streams.size());
+      Slot* slot = slots + f.next - 1;
+      if (char open = delimiter_open(inner->delimiter())) plans.text.put(open);
+      plans.add_stream(inner->stream());
+      stack.push_back({&inner->stream(), 0, number, inner, slot});  // invalidates f
+      continue;
+    }
+    // Every tree is read: the joint punctuation characters are decided right to left, as
+    // each goes as text only when the tree after it does.
+    bool all_text = true;
+    for (size_t i = n; i-- > 0;) {
+      if (slots[i].way == Way::Joint) {
+        bool joins = i + 1 < n && slots[i + 1].way == Way::Text &&
+                     joins_as_text(*stream[i].punct(), stream[i + 1]);
+        slots[i].way = joins ? Way::Text : Way::Build;
+      }
+      all_text = all_text && slots[i].way == Way::Text;
+    }
+    plans.streams[f.number].text_end = plans.text.size();
+    if (const Group* g = f.group) {
+      bool text = all_text && g->span().is_call_site() && g->delimiter() != Delimiter::None;
+      f.slot->way = text ? Way::Text : Way::Build;
+      if (char close = delimiter_close(g->delimiter())) {
+        plans.text.put(close);
+        plans.text.put(' ');
+      }
+    }
+    stack.pop_back();
+  }
+  return plans;
+}
 
 // A built token as the wire format writes it (encode_leaf).
 [[gnu::always_inline]] inline void put_leaf(const TokenTree& t, Bytes& out) {
@@ -214,51 +262,6 @@ class Bytes {
     out.put(static_cast<char>(kLiteral));
     out.put_u32(l->span().id);
     out.put_text(l->text());
-  }
-}
-
-// The source text of a token that travels as text: a space after it but after a joint
-// punctuation character, which the next character joins.
-[[gnu::always_inline]] inline void append_leaf_text(const TokenTree& t, Bytes& out) {
-  if (auto* p = t.punct()) {
-    out.put(p->ch());
-    if (!p->is_joint()) out.put(' ');
-  } else if (auto* i = t.ident()) {
-    if (i->is_raw()) out.put("r#");
-    out.put(i->name());
-    out.put(' ');
-  } else {
-    out.put(t.literal()->text());
-    out.put(' ');
-  }
-}
-
-// The source text of a tree that travels as text, as append_leaf_text writes its tokens.
-void append_text(const TokenTree& root, Bytes& out) {
-  struct Frame {
-    const TokenStream* stream;
-    size_t next;
-    char close;
-  };
-  std::vector<Frame> stack;
-  auto leaf_or_open = [&](const TokenTree& t) {
-    if (auto* g = t.group()) {
-      out.put(delimiter_open(g->delimiter()));
-      stack.push_back({&g->stream(), 0, delimiter_close(g->delimiter())});
-    } else {
-      append_leaf_text(t, out);
-    }
-  };
-  leaf_or_open(root);
-  while (!stack.empty()) {
-    Frame& f = stack.back();
-    if (f.next == f.stream->size()) {
-      out.put(f.close);
-      out.put(' ');
-      stack.pop_back();
-      continue;
-    }
-    leaf_or_open((*f.stream)[f.next++]);
   }
 }
 
@@ -310,72 +313,76 @@ bool fits_built(const TokenTree& tree, size_t& budget) {
   return tree.punct()->ch() != '\'';
 }
 
+// The run of trees [from, to) of `stream` is short: it is built token by token.
+bool is_short_run(const TokenStream& stream, size_t from, size_t to, size_t built_run) {
+  if (to - from > built_run) return false;  // every tree weighs 1 at least
+  size_t budget = built_run;
+  for (size_t i = from; i < to; ++i) {
+    if (!fits_built_inline(stream[i], budget)) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 std::string encode_plan(const TokenStream& output, const InputIndex& input, size_t built_run) {
   Plans plans = plan_streams(output, input);
+  std::string_view text = plans.text.view();
   Bytes out(4096);
   out.put(static_cast<char>(kOk));
   constexpr size_t kUnused = static_cast<size_t>(-1);
   std::vector<size_t> last_use(input.size(), kUnused);  // offset of the tag
   struct Frame {
     const TokenStream* stream;
-    const Way* way;
-    const uint32_t* ref;
+    const Slot* slots;
+    size_t text_end;
     size_t next;
     size_t built_until;  // the end of a short run being built
   };
   auto frame = [&](const TokenStream& stream, uint32_t number) {
-    uint32_t first = plans.streams[number].first;
-    return Frame{&stream, plans.way.data() + first, plans.ref.data() + first, 0, 0};
+    const StreamPlan& s = plans.streams[number];
+    return Frame{&stream, s.slots, s.text_end, 0, 0};
   };
   std::vector<Frame> stack{frame(output, 0)};
-  Bytes text(1024);
   while (!stack.empty()) {
     Frame& f = stack.back();
     const TokenStream& stream = *f.stream;
-    const Way* ways = f.way;
+    const Slot* slots = f.slots;
     size_t n = stream.size();
     // The trees up to the next group to build, in one go.
     const Group* inner = nullptr;
     uint32_t inner_number = 0;
     while (f.next < n) {
       size_t i = f.next++;
-      const TokenTree& tree = stream[i];
-      Way way = ways[i];
-      if (way == Way::Input) {
-        last_use[f.ref[i]] = out.size();
+      const Slot& slot = slots[i];
+      if (slot.way == Way::Input) {
+        last_use[slot.ref] = out.size();
         out.put(static_cast<char>(kInput));
-        out.put_u32(f.ref[i]);
+        out.put_u32(slot.ref);
         continue;
       }
-      if (way == Way::Text && i >= f.built_until && (i == 0 || ways[i - 1] != Way::Text)) {
-        // A run starts: built when it is short.
-        size_t end = i;
-        size_t budget = built_run;
-        while (end < n && ways[end] == Way::Text && fits_built_inline(stream[end], budget)) ++end;
-        if (end == n || ways[end] != Way::Text) f.built_until = end;
-      }
-      if (way == Way::Text && i >= f.built_until) {
-        if (tree.group()) {
-          append_text(tree, text);
-        } else {
-          append_leaf_text(tree, text);
-        }
-        if (f.next == n || ways[f.next] != Way::Text) {
+      if (slot.way == Way::Text && i >= f.built_until) {
+        // A run starts: one piece of text, unless it is short.
+        size_t end = i + 1;
+        while (end < n && slots[end].way == Way::Text) ++end;
+        if (!is_short_run(stream, i, end, built_run)) {
+          size_t text_end = end < n ? slots[end].text_at : f.text_end;
           out.put(static_cast<char>(kText));
-          out.put_text(text.view());
-          text.clear();
+          out.put_text(text.substr(slot.text_at, text_end - slot.text_at));
+          f.next = end;
+          continue;
         }
-      } else if ((inner = tree.group())) {
+        f.built_until = end;
+      }
+      const TokenTree& tree = stream[i];
+      if ((inner = tree.group())) {
         out.put(static_cast<char>(kGroup));
         out.put(static_cast<char>(inner->delimiter()));
         out.put_u32(inner->span().id);
-        inner_number = f.ref[i];
+        inner_number = slot.ref;
         break;
-      } else {
-        put_leaf(tree, out);
       }
+      put_leaf(tree, out);
     }
     if (inner) {
       stack.push_back(frame(inner->stream(), inner_number));  // invalidates f
