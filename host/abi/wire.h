@@ -27,7 +27,9 @@
 // host handed in, or 0. Decoding is iterative (nesting depth costs heap, not stack) and
 // refuses a malformed buffer with a message; nothing in a buffer can make it crash.
 
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -60,7 +62,11 @@ struct DecodeError {
 // Pieces of the encoding, shared with the plan (host/abi/plan.h). Inline: the encoders call
 // them for every token.
 inline void store_u32(char* at, uint32_t v) {  // little-endian
-  for (int k = 0; k < 4; ++k) at[k] = static_cast<char>((v >> (8 * k)) & 0xFF);
+  if constexpr (std::endian::native == std::endian::little) {
+    std::memcpy(at, &v, 4);  // one store, where -O1 keeps a loop over the bytes as it is
+  } else {
+    for (int k = 0; k < 4; ++k) at[k] = static_cast<char>((v >> (8 * k)) & 0xFF);
+  }
 }
 inline void put_u8(std::string& out, uint8_t v) { out += static_cast<char>(v); }
 inline void put_u32(std::string& out, uint32_t v) {
