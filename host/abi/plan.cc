@@ -71,6 +71,13 @@ class Bytes {
     store_u32(buf_.get() + len_, v);
     len_ += 4;
   }
+  // Room for `n` bytes more: they are written from the pointer returned, up to the end
+  // given to set_end (one check of the room for a few bytes written).
+  [[gnu::always_inline]] char* reserve(size_t n) {
+    if (room_ - len_ < n) grow(n);
+    return buf_.get() + len_;
+  }
+  [[gnu::always_inline]] void set_end(char* end) { len_ = static_cast<size_t>(end - buf_.get()); }
   [[gnu::always_inline]] void put_text(std::string_view s) {
     put_u32(static_cast<uint32_t>(s.size()));
     put(s);
@@ -122,21 +129,24 @@ class Plans {
   // Slots for the trees of `stream`, numbered as the next stream. They live in blocks that
   // never move (a growing array would copy them all again and again), and are not cleared:
   // planning writes each before it is read.
-  void add_stream(const TokenStream& stream) {
+  [[gnu::always_inline]] Slot* add_stream(const TokenStream& stream) {
     size_t n = stream.size();
-    if (room_ < n) {
-      size_t size = std::max(2 * block_size_, n);
-      blocks_.emplace_back(new Slot[size]);
-      block_size_ = size;
-      free_ = blocks_.back().get();
-      room_ = size;
-    }
-    streams.push_back({free_, 0});
+    if (room_ < n) new_block(n);
+    Slot* slots = free_;
+    streams.push_back({slots, 0});
     free_ += n;
     room_ -= n;
+    return slots;
   }
 
  private:
+  void new_block(size_t n) {
+    size_t size = std::max(2 * block_size_, n);
+    blocks_.emplace_back(new Slot[size]);
+    block_size_ = size;
+    free_ = blocks_.back().get();
+    room_ = size;
+  }
   std::vector<std::unique_ptr<Slot[]>> blocks_;
   size_t block_size_ = 256;
   Slot* free_ = nullptr;
@@ -158,24 +168,53 @@ class Plans {
 [[gnu::always_inline]] inline Way leaf_way(const TokenTree& t, Bytes& text) {
   bool call_site = t.span().is_call_site();
   if (auto* p = t.punct()) {
-    text.put(p->ch());
-    if (p->is_joint()) return call_site ? Way::Joint : Way::Build;
-    text.put(' ');
+    char* at = text.reserve(2);
+    *at++ = p->ch();
+    if (p->is_joint()) {
+      text.set_end(at);
+      return call_site ? Way::Joint : Way::Build;
+    }
+    *at++ = ' ';
+    text.set_end(at);
     return call_site && p->ch() != '\'' ? Way::Text : Way::Build;
   }
+  std::string_view token;
+  bool text_lexes_back;
+  char* at;
   if (auto* i = t.ident()) {
-    if (i->is_raw()) text.put("r#");
-    std::string_view name = i->name();
-    text.put(name);
-    text.put(' ');
-    return call_site && name.substr(0, 1) != "$" ? Way::Text : Way::Build;
+    token = i->name();
+    at = text.reserve(token.size() + 3);
+    if (i->is_raw()) {
+      *at++ = 'r';
+      *at++ = '#';
+    }
+    text_lexes_back = token.substr(0, 1) != "$";
+  } else {
+    token = t.literal()->text();
+    at = text.reserve(token.size() + 1);
+    text_lexes_back = !token.empty() && token[0] != '-' && token[0] != 'c' &&
+                      token.find('\r') == std::string_view::npos;
   }
-  std::string_view l = t.literal()->text();
-  text.put(l);
-  text.put(' ');
-  bool lexes_back =
-      !l.empty() && l[0] != '-' && l[0] != 'c' && l.find('\r') == std::string_view::npos;
-  return call_site && lexes_back ? Way::Text : Way::Build;
+  std::memcpy(at, token.data(), token.size());
+  at += token.size();
+  *at++ = ' ';
+  text.set_end(at);
+  return call_site && text_lexes_back ? Way::Text : Way::Build;
+}
+
+// Decides the joint punctuation characters [from, to) of a stream, each of which goes as
+// text when the tree after it does and joins it; `to_text`: tree `to` goes as text (false at
+// the end of the stream, and for a group, which no punctuation joins). True when all of
+// them go as text.
+[[gnu::always_inline]] inline bool decide_joints(const TokenTree* trees, Slot* slots, size_t from,
+                                                 size_t to, bool to_text) {
+  if (from == to) return true;
+  bool text = to_text;
+  for (size_t i = to; i-- > from;) {
+    text = text && joins_as_text(*trees[i].punct(), trees[i + 1]);
+    slots[i].way = text ? Way::Text : Way::Build;
+  }
+  return text;
 }
 
 // Decides every stream of `output`, inner streams first (a group goes as text when all of
@@ -183,66 +222,82 @@ class Plans {
 Plans plan_streams(const TokenStream& output, const InputIndex& input) {
   Plans plans;
   struct Frame {
-    const TokenStream* stream;
-    size_t next;
+    const TokenTree* trees;
+    size_t size;
+    Slot* slots;
     uint32_t number;
-    const Group* group;  // null for the output
-    Slot* slot;          // the group's slot in the stream around it
+    const Group* group;      // null for the output
+    Slot* slot;              // the group's slot in the stream around it
+    size_t next = 0;         // the next tree to read
+    size_t joints_from = 0;  // the undecided joint punctuation characters before `next`
+    bool all_text = true;    // of the trees decided so far
   };
   plans.streams.reserve(64);
-  plans.add_stream(output);
-  std::vector<Frame> stack{{&output, 0, 0, nullptr, 0}};
+  std::vector<Frame> stack;
+  stack.push_back(
+      {output.trees().data(), output.size(), plans.add_stream(output), 0, nullptr, nullptr});
+  Bytes& text = plans.text;
   while (!stack.empty()) {
     Frame& f = stack.back();
-    const TokenStream& stream = *f.stream;
-    size_t n = stream.size();
-    Slot* slots = plans.streams[f.number].slots;
-    // The trees up to the next group to descend into, in one go.
+    const TokenTree* trees = f.trees;
+    Slot* slots = f.slots;
+    size_t n = f.size;
+    // The trees up to the next group to descend into, in one go, with the frame's state in
+    // locals: the stores into the slots could otherwise change it, as far as the compiler
+    // knows.
+    size_t i = f.next;
+    size_t joints_from = f.joints_from;
+    bool all_text = f.all_text;
     const Group* inner = nullptr;
-    while (f.next < n) {
-      size_t i = f.next++;
-      const TokenTree& tree = stream[i];
+    for (; i < n; ++i) {
+      const TokenTree& tree = trees[i];
       Slot& slot = slots[i];
-      slot.text_at = plans.text.size();
+      slot.text_at = text.size();
+      Way way;
       if (auto found = input.find(tree)) {
-        slot.way = Way::Input;
         slot.ref = *found;
+        way = Way::Input;
       } else if ((inner = tree.group())) {
-        slot.ref = static_cast<uint32_t>(plans.streams.size());
         break;
       } else {
-        slot.way = leaf_way(tree, plans.text);
+        way = leaf_way(tree, text);
+        if (way == Way::Joint) continue;
       }
+      slot.way = way;
+      bool joints_text = decide_joints(trees, slots, joints_from, i, way == Way::Text);
+      all_text = all_text && joints_text && way == Way::Text;
+      joints_from = i + 1;
     }
     if (inner) {
+      bool joints_text = decide_joints(trees, slots, joints_from, i, false);
+      f.all_text = all_text && joints_text;
+      f.next = f.joints_from = i + 1;
+      if (char open = delimiter_open(inner->delimiter())) text.put(open);
       auto number = static_cast<uint32_t>(plans.streams.size());
-      Slot* slot = slots + f.next - 1;
-      if (char open = delimiter_open(inner->delimiter())) plans.text.put(open);
-      plans.add_stream(inner->stream());
-      stack.push_back({&inner->stream(), 0, number, inner, slot});  // invalidates f
+      slots[i].ref = number;
+      const TokenStream& stream = inner->stream();
+      Slot* inner_slots = plans.add_stream(stream);
+      stack.push_back({stream.trees().data(), stream.size(), inner_slots, number, inner,
+                       &slots[i]});  // invalidates f
       continue;
     }
-    // Every tree is read: the joint punctuation characters are decided right to left, as
-    // each goes as text only when the tree after it does.
-    bool all_text = true;
-    for (size_t i = n; i-- > 0;) {
-      if (slots[i].way == Way::Joint) {
-        bool joins = i + 1 < n && slots[i + 1].way == Way::Text &&
-                     joins_as_text(*stream[i].punct(), stream[i + 1]);
-        slots[i].way = joins ? Way::Text : Way::Build;
-      }
-      all_text = all_text && slots[i].way == Way::Text;
-    }
-    plans.streams[f.number].text_end = plans.text.size();
-    if (const Group* g = f.group) {
-      bool text = all_text && g->span().is_call_site() && g->delimiter() != Delimiter::None;
-      f.slot->way = text ? Way::Text : Way::Build;
-      if (char close = delimiter_close(g->delimiter())) {
-        plans.text.put(close);
-        plans.text.put(' ');
-      }
-    }
+    bool joints_text = decide_joints(trees, slots, joints_from, n, false);
+    all_text = all_text && joints_text;
+    plans.streams[f.number].text_end = text.size();
+    const Group* g = f.group;
+    Slot* group_slot = f.slot;
     stack.pop_back();
+    if (g) {
+      bool group_text = all_text && g->span().is_call_site() && g->delimiter() != Delimiter::None;
+      group_slot->way = group_text ? Way::Text : Way::Build;
+      stack.back().all_text = stack.back().all_text && group_text;
+      if (char close = delimiter_close(g->delimiter())) {
+        char* at = text.reserve(2);
+        at[0] = close;
+        at[1] = ' ';
+        text.set_end(at + 2);
+      }
+    }
   }
   return plans;
 }
