@@ -1,8 +1,11 @@
 #include "host/abi/plan.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <new>
+#include <utility>
 
 #include "platform/lex/lexer.h"
 #include "platform/tokens/walk.h"
@@ -52,49 +55,59 @@ namespace {
 
 // A byte buffer whose appends check the room inline: the plan is written a few bytes at a
 // time, and a call for each append costs more than the bytes it writes (the plug-in builds
-// the core at -O1, which inlines only what it is told to).
+// the core at -O1, which inlines only what it is told to). Its bytes come from malloc, so
+// that growing may extend them in place and the plan goes to the host as it is written.
 class Bytes {
  public:
   // The room is not cleared: only what is written is read.
-  explicit Bytes(size_t room) : buf_(new char[room]), room_(room) {}
+  explicit Bytes(size_t room) : buf_(static_cast<char*>(std::malloc(room))), room_(room) {
+    if (!buf_) throw std::bad_alloc();
+  }
+  Bytes(Bytes&& other) noexcept
+      : buf_(std::exchange(other.buf_, nullptr)), room_(other.room_), len_(other.len_) {}
+  Bytes& operator=(Bytes&&) = delete;
+  ~Bytes() { std::free(buf_); }
+
   [[gnu::always_inline]] void put(char c) {
     if (len_ == room_) grow(1);
     buf_[len_++] = c;
   }
   [[gnu::always_inline]] void put(std::string_view s) {
     if (room_ - len_ < s.size()) grow(s.size());
-    std::memcpy(buf_.get() + len_, s.data(), s.size());
+    std::memcpy(buf_ + len_, s.data(), s.size());
     len_ += s.size();
   }
   [[gnu::always_inline]] void put_u32(uint32_t v) {
     if (room_ - len_ < 4) grow(4);
-    store_u32(buf_.get() + len_, v);
+    store_u32(buf_ + len_, v);
     len_ += 4;
   }
   // Room for `n` bytes more: they are written from the pointer returned, up to the end
   // given to set_end (one check of the room for a few bytes written).
   [[gnu::always_inline]] char* reserve(size_t n) {
     if (room_ - len_ < n) grow(n);
-    return buf_.get() + len_;
+    return buf_ + len_;
   }
-  [[gnu::always_inline]] void set_end(char* end) { len_ = static_cast<size_t>(end - buf_.get()); }
+  [[gnu::always_inline]] void set_end(char* end) { len_ = static_cast<size_t>(end - buf_); }
   [[gnu::always_inline]] void put_text(std::string_view s) {
     put_u32(static_cast<uint32_t>(s.size()));
     put(s);
   }
   size_t size() const { return len_; }
   char& operator[](size_t at) { return buf_[at]; }
-  std::string_view view() const { return std::string_view(buf_.get(), len_); }
+  std::string_view view() const { return std::string_view(buf_, len_); }
+  // The bytes written, for the host.
+  HostBuffer release() && { return HostBuffer(std::exchange(buf_, nullptr), len_); }
 
  private:
   void grow(size_t n) {
     size_t room = std::max(2 * room_, len_ + n);
-    std::unique_ptr<char[]> buf(new char[room]);
-    std::memcpy(buf.get(), buf_.get(), len_);
-    buf_ = std::move(buf);
+    auto* buf = static_cast<char*>(std::realloc(buf_, room));
+    if (!buf) throw std::bad_alloc();
+    buf_ = buf;
     room_ = room;
   }
-  std::unique_ptr<char[]> buf_;
+  char* buf_;
   size_t room_;
   size_t len_ = 0;
 };
@@ -136,8 +149,10 @@ class Plans {
     streams.push_back({slots, 0});
     free_ += n;
     room_ -= n;
+    used_ += n;
     return slots;
   }
+  size_t slots() const { return used_; }
 
  private:
   void new_block(size_t n) {
@@ -151,6 +166,7 @@ class Plans {
   size_t block_size_ = 256;
   Slot* free_ = nullptr;
   size_t room_ = 0;
+  size_t used_ = 0;
 };
 
 [[gnu::always_inline]] inline bool joins_as_text(const Punct& p, const TokenTree& next) {
@@ -380,10 +396,13 @@ bool is_short_run(const TokenStream& stream, size_t from, size_t to, size_t buil
 
 }  // namespace
 
-std::string encode_plan(const TokenStream& output, const InputIndex& input, size_t built_run) {
+HostBuffer encode_plan_for_host(const TokenStream& output, const InputIndex& input,
+                                size_t built_run) {
   Plans plans = plan_streams(output, input);
   std::string_view text = plans.text.view();
-  Bytes out(4096);
+  // Room for the whole plan at once: a piece takes at most 9 bytes for its tree besides
+  // the tree's text (a built identifier: tag, span, length), and the plan 2 more.
+  Bytes out(2 + text.size() + 9 * plans.slots());
   out.put(static_cast<char>(kOk));
   constexpr size_t kUnused = static_cast<size_t>(-1);
   std::vector<size_t> last_use(input.size(), kUnused);  // offset of the tag
@@ -449,7 +468,11 @@ std::string encode_plan(const TokenStream& output, const InputIndex& input, size
   for (size_t at : last_use) {
     if (at != kUnused) out[at] = static_cast<char>(kInputLast);
   }
-  return std::string(out.view());
+  return std::move(out).release();
+}
+
+std::string encode_plan(const TokenStream& output, const InputIndex& input, size_t built_run) {
+  return std::string(encode_plan_for_host(output, input, built_run).view());
 }
 
 // ---- decoding (tests and fuzzing) --------------------------------------------------------

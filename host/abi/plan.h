@@ -77,6 +77,9 @@ class InputIndex {
 constexpr size_t kBuiltRun = 4;
 constexpr size_t kBuiltGroupWeight = 4;
 
+// The plan of `output`, in a buffer that goes to the host as it is.
+HostBuffer encode_plan_for_host(const TokenStream& output, const InputIndex& input,
+                                size_t built_run = kBuiltRun);
 std::string encode_plan(const TokenStream& output, const InputIndex& input,
                         size_t built_run = kBuiltRun);
 

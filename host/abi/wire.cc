@@ -58,6 +58,13 @@ void encode_leaf_with(const TokenTree& t, std::string& out, bool with_span) {
 
 void encode_leaf(const TokenTree& t, std::string& out) { encode_leaf_with(t, out, true); }
 
+HostBuffer HostBuffer::copy_of(std::string_view bytes) {
+  auto* data = static_cast<char*>(std::malloc(bytes.empty() ? 1 : bytes.size()));
+  if (!data) return HostBuffer();
+  std::memcpy(data, bytes.data(), bytes.size());
+  return HostBuffer(data, bytes.size());
+}
+
 bool is_plain_string_literal(std::string_view t) {
   if (t.size() < 2 || t.front() != '"' || t.back() != '"') return false;
   for (char c : t.substr(1, t.size() - 2)) {

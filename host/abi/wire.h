@@ -29,9 +29,11 @@
 
 #include <bit>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 
 #include "platform/tokens/token.h"
@@ -52,6 +54,38 @@ struct MacroOutput {
   Status status = kOk;
   TokenStream tokens;   // kOk
   std::string message;  // kPanic
+};
+
+// An answer for the host: bytes from malloc, which the host gives back to quorvel_free
+// (std::free). An answer written into one goes to the host as it is, without a copy.
+class HostBuffer {
+ public:
+  HostBuffer() = default;
+  // Takes `data` (from malloc) with `size` bytes written.
+  HostBuffer(char* data, size_t size) : data_(data), size_(size) {}
+  // A copy of `bytes`; empty, without data, when malloc fails.
+  static HostBuffer copy_of(std::string_view bytes);
+  HostBuffer(HostBuffer&& other) noexcept
+      : data_(std::exchange(other.data_, nullptr)), size_(std::exchange(other.size_, 0)) {}
+  HostBuffer& operator=(HostBuffer&& other) noexcept {
+    std::swap(data_, other.data_);
+    std::swap(size_, other.size_);
+    return *this;
+  }
+  ~HostBuffer() { std::free(data_); }
+
+  const char* data() const { return data_; }
+  size_t size() const { return size_; }
+  std::string_view view() const { return {data_, size_}; }
+  // The bytes, which the caller frees from now on.
+  char* release() {
+    size_ = 0;
+    return std::exchange(data_, nullptr);
+  }
+
+ private:
+  char* data_ = nullptr;
+  size_t size_ = 0;
 };
 
 // A refused buffer: what is wrong and at which byte offset.
