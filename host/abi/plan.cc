@@ -46,7 +46,20 @@ std::optional<uint32_t> InputIndex::same_as(const TokenTree& tree, uint32_t numb
                 h->span_close() == g->span_close() && &h->stream().trees() == &g->stream().trees();
     return same ? std::optional(number) : std::nullopt;
   }
-  return in.same_token(tree, /*with_spans=*/true) ? std::optional(number) : std::nullopt;
+  // Leaves compared here, as the call to same_token costs more than the comparison.
+  bool same;
+  if (auto* i = tree.ident()) {
+    auto* j = in.ident();
+    same = j && j->span() == i->span() && *j == *i;
+  } else if (auto* p = tree.punct()) {
+    auto* q = in.punct();
+    same = q && q->span() == p->span() && *q == *p;
+  } else {
+    auto* l = tree.literal();
+    auto* m = in.literal();
+    same = m && m->span() == l->span() && *m == *l;
+  }
+  return same ? std::optional(number) : std::nullopt;
 }
 
 // ---- planning ----------------------------------------------------------------------------
@@ -181,8 +194,7 @@ class Plans {
 // How a token travels that is not an input tree, as far as the token itself tells (a joint
 // punctuation character also needs the tree after it); its source text goes to `text`: a
 // space after it but after a joint punctuation character, which the next character joins.
-[[gnu::always_inline]] inline Way leaf_way(const TokenTree& t, Bytes& text) {
-  bool call_site = t.span().is_call_site();
+[[gnu::always_inline]] inline Way leaf_way(const TokenTree& t, bool call_site, Bytes& text) {
   if (auto* p = t.punct()) {
     char* at = text.reserve(2);
     *at++ = p->ch();
@@ -204,7 +216,7 @@ class Plans {
       *at++ = 'r';
       *at++ = '#';
     }
-    text_lexes_back = token.substr(0, 1) != "$";
+    text_lexes_back = token.empty() || token[0] != '$';
   } else {
     token = t.literal()->text();
     at = text.reserve(token.size() + 1);
@@ -270,13 +282,14 @@ Plans plan_streams(const TokenStream& output, const InputIndex& input) {
       Slot& slot = slots[i];
       slot.text_at = text.size();
       Way way;
-      if (auto found = input.find(tree)) {
+      Span span = tree.span();
+      if (auto found = input.find(tree, span)) {
         slot.ref = *found;
         way = Way::Input;
       } else if ((inner = tree.group())) {
         break;
       } else {
-        way = leaf_way(tree, text);
+        way = leaf_way(tree, span.is_call_site(), text);
         if (way == Way::Joint) continue;
       }
       slot.way = way;
