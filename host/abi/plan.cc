@@ -130,42 +130,33 @@ class Bytes {
 enum class Way : uint8_t { Build, Text, Joint, Input };
 
 struct Slot {
-  size_t text_at;  // where the tree's text starts
-  uint32_t ref;    // the input tree's number (Input), the stream's (group)
+  union {
+    uint32_t input;  // the input tree's number (Input)
+    Slot* inner;     // the slots of the group's trees (a group not from the input)
+  };
   Way way;
 };
 
 // What is decided for the streams of the output (the output itself, and each group's that
 // is not an input tree): a slot per tree of such a stream, the slots of a stream together.
-// Streams are numbered in the order they are met, a group before the groups inside it.
-//
-// The source text of every tree but the input trees is written once, in source order, as
-// text pieces give it to the host: so the text of a run of trees that travels as text is
-// one stretch of it, from the run's first tree to the tree after the run.
-struct StreamPlan {
-  Slot* slots;          // of the stream's trees
-  size_t text_end = 0;  // where the text of the stream's trees ends
-};
-
 class Plans {
  public:
-  std::vector<StreamPlan> streams;
-  Bytes text{4096};
-
-  // Slots for the trees of `stream`, numbered as the next stream. They live in blocks that
-  // never move (a growing array would copy them all again and again), and are not cleared:
-  // planning writes each before it is read.
+  // Slots for the trees of `stream`. They live in blocks that never move (a growing array
+  // would copy them all again and again), and are not cleared: planning writes each before
+  // it is read.
   [[gnu::always_inline]] Slot* add_stream(const TokenStream& stream) {
     size_t n = stream.size();
     if (room_ < n) new_block(n);
     Slot* slots = free_;
-    streams.push_back({slots, 0});
     free_ += n;
     room_ -= n;
-    used_ += n;
+    trees_ += n;
     return slots;
   }
-  size_t slots() const { return used_; }
+  // The trees of all streams.
+  size_t trees() const { return trees_; }
+
+  Slot* output = nullptr;  // the slots of the output's trees
 
  private:
   void new_block(size_t n) {
@@ -179,7 +170,7 @@ class Plans {
   size_t block_size_ = 256;
   Slot* free_ = nullptr;
   size_t room_ = 0;
-  size_t used_ = 0;
+  size_t trees_ = 0;
 };
 
 [[gnu::always_inline]] inline bool joins_as_text(const Punct& p, const TokenTree& next) {
@@ -192,42 +183,21 @@ class Plans {
 }
 
 // How a token travels that is not an input tree, as far as the token itself tells (a joint
-// punctuation character also needs the tree after it); its source text goes to `text`: a
-// space after it but after a joint punctuation character, which the next character joins.
-[[gnu::always_inline]] inline Way leaf_way(const TokenTree& t, bool call_site, Bytes& text) {
+// punctuation character also needs the tree after it).
+[[gnu::always_inline]] inline Way leaf_way(const TokenTree& t, bool call_site) {
+  if (!call_site) return Way::Build;
   if (auto* p = t.punct()) {
-    char* at = text.reserve(2);
-    *at++ = p->ch();
-    if (p->is_joint()) {
-      text.set_end(at);
-      return call_site ? Way::Joint : Way::Build;
-    }
-    *at++ = ' ';
-    text.set_end(at);
-    return call_site && p->ch() != '\'' ? Way::Text : Way::Build;
+    if (p->is_joint()) return Way::Joint;
+    return p->ch() != '\'' ? Way::Text : Way::Build;
   }
-  std::string_view token;
-  bool text_lexes_back;
-  char* at;
   if (auto* i = t.ident()) {
-    token = i->name();
-    at = text.reserve(token.size() + 3);
-    if (i->is_raw()) {
-      *at++ = 'r';
-      *at++ = '#';
-    }
-    text_lexes_back = token.empty() || token[0] != '$';
-  } else {
-    token = t.literal()->text();
-    at = text.reserve(token.size() + 1);
-    text_lexes_back = !token.empty() && token[0] != '-' && token[0] != 'c' &&
-                      token.find('\r') == std::string_view::npos;
+    std::string_view name = i->name();
+    return name.empty() || name[0] != '$' ? Way::Text : Way::Build;
   }
-  std::memcpy(at, token.data(), token.size());
-  at += token.size();
-  *at++ = ' ';
-  text.set_end(at);
-  return call_site && text_lexes_back ? Way::Text : Way::Build;
+  std::string_view l = t.literal()->text();
+  bool lexes_back =
+      !l.empty() && l[0] != '-' && l[0] != 'c' && l.find('\r') == std::string_view::npos;
+  return lexes_back ? Way::Text : Way::Build;
 }
 
 // Decides the joint punctuation characters [from, to) of a stream, each of which goes as
@@ -246,25 +216,22 @@ class Plans {
 }
 
 // Decides every stream of `output`, inner streams first (a group goes as text when all of
-// its trees do), and writes the text. Iterative: nesting depth costs no native stack.
+// its trees do). Iterative: nesting depth costs no native stack.
 Plans plan_streams(const TokenStream& output, const InputIndex& input) {
   Plans plans;
   struct Frame {
     const TokenTree* trees;
     size_t size;
     Slot* slots;
-    uint32_t number;
     const Group* group;      // null for the output
     Slot* slot;              // the group's slot in the stream around it
     size_t next = 0;         // the next tree to read
     size_t joints_from = 0;  // the undecided joint punctuation characters before `next`
     bool all_text = true;    // of the trees decided so far
   };
-  plans.streams.reserve(64);
+  plans.output = plans.add_stream(output);
   std::vector<Frame> stack;
-  stack.push_back(
-      {output.trees().data(), output.size(), plans.add_stream(output), 0, nullptr, nullptr});
-  Bytes& text = plans.text;
+  stack.push_back({output.trees().data(), output.size(), plans.output, nullptr, nullptr});
   while (!stack.empty()) {
     Frame& f = stack.back();
     const TokenTree* trees = f.trees;
@@ -280,16 +247,15 @@ Plans plan_streams(const TokenStream& output, const InputIndex& input) {
     for (; i < n; ++i) {
       const TokenTree& tree = trees[i];
       Slot& slot = slots[i];
-      slot.text_at = text.size();
       Way way;
       Span span = tree.span();
       if (auto found = input.find(tree, span)) {
-        slot.ref = *found;
+        slot.input = *found;
         way = Way::Input;
       } else if ((inner = tree.group())) {
         break;
       } else {
-        way = leaf_way(tree, span.is_call_site(), text);
+        way = leaf_way(tree, span.is_call_site());
         if (way == Way::Joint) continue;
       }
       slot.way = way;
@@ -301,18 +267,15 @@ Plans plan_streams(const TokenStream& output, const InputIndex& input) {
       bool joints_text = decide_joints(trees, slots, joints_from, i, false);
       f.all_text = all_text && joints_text;
       f.next = f.joints_from = i + 1;
-      if (char open = delimiter_open(inner->delimiter())) text.put(open);
-      auto number = static_cast<uint32_t>(plans.streams.size());
-      slots[i].ref = number;
       const TokenStream& stream = inner->stream();
       Slot* inner_slots = plans.add_stream(stream);
-      stack.push_back({stream.trees().data(), stream.size(), inner_slots, number, inner,
-                       &slots[i]});  // invalidates f
+      slots[i].inner = inner_slots;
+      stack.push_back(
+          {stream.trees().data(), stream.size(), inner_slots, inner, &slots[i]});  // invalidates f
       continue;
     }
     bool joints_text = decide_joints(trees, slots, joints_from, n, false);
     all_text = all_text && joints_text;
-    plans.streams[f.number].text_end = text.size();
     const Group* g = f.group;
     Slot* group_slot = f.slot;
     stack.pop_back();
@@ -320,15 +283,73 @@ Plans plan_streams(const TokenStream& output, const InputIndex& input) {
       bool group_text = all_text && g->span().is_call_site() && g->delimiter() != Delimiter::None;
       group_slot->way = group_text ? Way::Text : Way::Build;
       stack.back().all_text = stack.back().all_text && group_text;
-      if (char close = delimiter_close(g->delimiter())) {
-        char* at = text.reserve(2);
-        at[0] = close;
-        at[1] = ' ';
-        text.set_end(at + 2);
-      }
     }
   }
   return plans;
+}
+
+// The source text of a token that travels as text: a space after it but after a joint
+// punctuation character, which the next character joins.
+[[gnu::always_inline]] inline void put_leaf_text(const TokenTree& t, Bytes& out) {
+  if (auto* p = t.punct()) {
+    char* at = out.reserve(2);
+    *at++ = p->ch();
+    if (!p->is_joint()) *at++ = ' ';
+    out.set_end(at);
+    return;
+  }
+  std::string_view token;
+  char* at;
+  if (auto* i = t.ident()) {
+    token = i->name();
+    at = out.reserve(token.size() + 3);
+    if (i->is_raw()) {
+      *at++ = 'r';
+      *at++ = '#';
+    }
+  } else {
+    token = t.literal()->text();
+    at = out.reserve(token.size() + 1);
+  }
+  std::memcpy(at, token.data(), token.size());
+  at += token.size();
+  *at++ = ' ';
+  out.set_end(at);
+}
+
+// The source text of trees that travel as text, as put_leaf_text writes their tokens, each
+// group's delimiters around its trees. `stack` is room for the walk, kept between calls.
+struct TextFrame {
+  const TokenTree* next;
+  const TokenTree* end;
+  char close;
+};
+void put_text_of(const TokenTree* first, const TokenTree* last, Bytes& out,
+                 std::vector<TextFrame>& stack) {
+  stack.push_back({first, last, 0});
+  while (!stack.empty()) {
+    TextFrame& f = stack.back();
+    if (f.next == f.end) {
+      if (f.close) {
+        char* at = out.reserve(2);
+        at[0] = f.close;
+        at[1] = ' ';
+        out.set_end(at + 2);
+      }
+      stack.pop_back();
+      continue;
+    }
+    const TokenTree& t = *f.next++;
+    if (auto* g = t.group()) {
+      // A group that travels as text has a delimiter.
+      out.put(delimiter_open(g->delimiter()));
+      const TokenStream& inner = g->stream();
+      stack.push_back({inner.trees().data(), inner.trees().data() + inner.size(),
+                       delimiter_close(g->delimiter())});  // invalidates f
+    } else {
+      put_leaf_text(t, out);
+    }
+  }
 }
 
 // A built token as the wire format writes it (encode_leaf).
@@ -397,12 +418,12 @@ bool fits_built(const TokenTree& tree, size_t& budget) {
   return tree.punct()->ch() != '\'';
 }
 
-// The run of trees [from, to) of `stream` is short: it is built token by token.
-bool is_short_run(const TokenStream& stream, size_t from, size_t to, size_t built_run) {
+// The run of trees [from, to) of a stream is short: it is built token by token.
+bool is_short_run(const TokenTree* trees, size_t from, size_t to, size_t built_run) {
   if (to - from > built_run) return false;  // every tree weighs 1 at least
   size_t budget = built_run;
   for (size_t i = from; i < to; ++i) {
-    if (!fits_built_inline(stream[i], budget)) return false;
+    if (!fits_built_inline(trees[i], budget)) return false;
   }
   return true;
 }
@@ -412,67 +433,67 @@ bool is_short_run(const TokenStream& stream, size_t from, size_t to, size_t buil
 HostBuffer encode_plan_for_host(const TokenStream& output, const InputIndex& input,
                                 size_t built_run) {
   Plans plans = plan_streams(output, input);
-  std::string_view text = plans.text.view();
-  // Room for the whole plan at once: a piece takes at most 9 bytes for its tree besides
-  // the tree's text (a built identifier: tag, span, length), and the plan 2 more.
-  Bytes out(2 + text.size() + 9 * plans.slots());
+  // Room for most plans at once: they take some 6 bytes a tree.
+  Bytes out(std::max<size_t>(4096, 12 * plans.trees()));
   out.put(static_cast<char>(kOk));
   constexpr size_t kUnused = static_cast<size_t>(-1);
   std::vector<size_t> last_use(input.size(), kUnused);  // offset of the tag
   struct Frame {
-    const TokenStream* stream;
+    const TokenTree* trees;
+    size_t size;
     const Slot* slots;
-    size_t text_end;
-    size_t next;
-    size_t built_until;  // the end of a short run being built
+    size_t next = 0;
+    size_t built_until = 0;  // the end of a short run being built
   };
-  auto frame = [&](const TokenStream& stream, uint32_t number) {
-    const StreamPlan& s = plans.streams[number];
-    return Frame{&stream, s.slots, s.text_end, 0, 0};
+  auto frame = [](const TokenStream& stream, const Slot* slots) {
+    return Frame{stream.trees().data(), stream.size(), slots};
   };
-  std::vector<Frame> stack{frame(output, 0)};
+  std::vector<Frame> stack{frame(output, plans.output)};
+  std::vector<TextFrame> text_stack;
   while (!stack.empty()) {
     Frame& f = stack.back();
-    const TokenStream& stream = *f.stream;
+    const TokenTree* trees = f.trees;
     const Slot* slots = f.slots;
-    size_t n = stream.size();
+    size_t n = f.size;
     // The trees up to the next group to build, in one go.
     const Group* inner = nullptr;
-    uint32_t inner_number = 0;
+    const Slot* inner_slots = nullptr;
     while (f.next < n) {
       size_t i = f.next++;
       const Slot& slot = slots[i];
       if (slot.way == Way::Input) {
-        last_use[slot.ref] = out.size();
+        last_use[slot.input] = out.size();
         out.put(static_cast<char>(kInput));
-        out.put_u32(slot.ref);
+        out.put_u32(slot.input);
         continue;
       }
       if (slot.way == Way::Text && i >= f.built_until) {
         // A run starts: one piece of text, unless it is short.
         size_t end = i + 1;
         while (end < n && slots[end].way == Way::Text) ++end;
-        if (!is_short_run(stream, i, end, built_run)) {
-          size_t text_end = end < n ? slots[end].text_at : f.text_end;
+        if (!is_short_run(trees, i, end, built_run)) {
           out.put(static_cast<char>(kText));
-          out.put_text(text.substr(slot.text_at, text_end - slot.text_at));
+          size_t length_at = out.size();
+          out.put_u32(0);
+          put_text_of(trees + i, trees + end, out, text_stack);
+          store_u32(&out[length_at], static_cast<uint32_t>(out.size() - length_at - 4));
           f.next = end;
           continue;
         }
         f.built_until = end;
       }
-      const TokenTree& tree = stream[i];
+      const TokenTree& tree = trees[i];
       if ((inner = tree.group())) {
         out.put(static_cast<char>(kGroup));
         out.put(static_cast<char>(inner->delimiter()));
         out.put_u32(inner->span().id);
-        inner_number = slot.ref;
+        inner_slots = slot.inner;
         break;
       }
       put_leaf(tree, out);
     }
     if (inner) {
-      stack.push_back(frame(inner->stream(), inner_number));  // invalidates f
+      stack.push_back(frame(inner->stream(), inner_slots));  // invalidates f
       continue;
     }
     out.put(static_cast<char>(kEnd));
