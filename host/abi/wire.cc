@@ -1,5 +1,6 @@
 #include "host/abi/wire.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstring>
 #include <iterator>
@@ -175,7 +176,14 @@ class Reader {
       Span open, close, whole;
     };
     std::vector<Frame> stack;
-    std::vector<TokenTree> trees;
+    std::vector<TokenTree>& trees = waiting_;
+    trees.clear();
+    // Room for the trees the rest of the buffer is likely to hold (a tree takes 6 bytes or
+    // so), kept for the next stream: moving the trees to a larger vector again and again
+    // costs more than reading them.
+    if (trees.capacity() == 0) {
+      trees.reserve(std::min<size_t>((buf_.size() - pos_) / 8, size_t{1} << 16));
+    }
     auto take = [&trees](size_t start) {
       TokenStream::Trees own(std::make_move_iterator(trees.begin() + static_cast<ptrdiff_t>(start)),
                              std::make_move_iterator(trees.end()));
@@ -260,8 +268,8 @@ class Reader {
           fail("tag " + std::to_string(tag) + " is unknown", at);
       }
     }
-    // What was built goes with `trees`: each group's stream tears itself down without
-    // recursion or allocation.
+    // What was built goes with the waiting trees: each group's stream tears itself down
+    // without recursion or allocation.
     return TokenStream();
   }
 
@@ -275,6 +283,7 @@ class Reader {
   std::string error_;
   bool implicit_spans_ = false;
   uint32_t next_span_ = 0;
+  std::vector<TokenTree> waiting_;  // the trees of the groups still open
 };
 
 }  // namespace
