@@ -137,8 +137,7 @@ class Reader {
       fail("buffer ends early", pos_);
       return 0;
     }
-    uint32_t v = 0;
-    for (int k = 3; k >= 0; --k) v = (v << 8) | static_cast<uint8_t>(buf_[pos_ + k]);
+    uint32_t v = load_u32(buf_.data() + pos_);
     pos_ += 4;
     return v;
   }

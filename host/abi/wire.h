@@ -102,6 +102,15 @@ inline void store_u32(char* at, uint32_t v) {  // little-endian
     for (int k = 0; k < 4; ++k) at[k] = static_cast<char>((v >> (8 * k)) & 0xFF);
   }
 }
+inline uint32_t load_u32(const char* at) {  // little-endian
+  uint32_t v = 0;
+  if constexpr (std::endian::native == std::endian::little) {
+    std::memcpy(&v, at, 4);
+  } else {
+    for (int k = 3; k >= 0; --k) v = (v << 8) | static_cast<uint8_t>(at[k]);
+  }
+  return v;
+}
 inline void put_u8(std::string& out, uint8_t v) { out += static_cast<char>(v); }
 inline void put_u32(std::string& out, uint32_t v) {
   char b[4];
