@@ -15,6 +15,10 @@ namespace quorvel::wire {
 // ---- input trees -------------------------------------------------------------------------
 
 InputIndex::InputIndex(const MacroInput& in) {
+  // Room for the trees at once, as the decoder counted them (growing costs a copy per
+  // doubling); the ids that the decoder numbered are all below numbered_spans + 1.
+  trees_.reserve(in.trees);
+  by_span_.assign(in.numbered_spans + 1, 0);
   add(in.args);
   add(in.item);
 }
@@ -24,7 +28,7 @@ void InputIndex::add(const TokenStream& stream) {
       stream, [&](const TokenTree& tree) { index(tree); }, [](const Group*) {});
 }
 
-void InputIndex::index(const TokenTree& tree) {
+[[gnu::always_inline]] inline void InputIndex::index(const TokenTree& tree) {
   auto number = static_cast<uint32_t>(trees_.size());
   trees_.push_back(&tree);
   // A host hands out at most three ids per tree, in order: an id past that is not one of

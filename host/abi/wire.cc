@@ -183,7 +183,8 @@ class Reader {
     if (trees.capacity() == 0) {
       trees.reserve(std::min<size_t>((buf_.size() - pos_) / 8, size_t{1} << 16));
     }
-    auto take = [&trees](size_t start) {
+    auto take = [this, &trees](size_t start) {
+      trees_read_ += trees.size() - start;
       TokenStream::Trees own(std::make_move_iterator(trees.begin() + static_cast<ptrdiff_t>(start)),
                              std::make_move_iterator(trees.end()));
       trees.erase(trees.begin() + static_cast<ptrdiff_t>(start), trees.end());
@@ -276,12 +277,16 @@ class Reader {
     if (!failed() && !at_end()) fail("unexpected bytes after the end", pos_);
   }
 
+  size_t trees_read() const { return trees_read_; }
+  uint32_t numbered_spans() const { return next_span_; }
+
  private:
   std::string_view buf_;
   size_t pos_ = 0;
   std::string error_;
   bool implicit_spans_ = false;
   uint32_t next_span_ = 0;
+  size_t trees_read_ = 0;
   std::vector<TokenTree> waiting_;  // the trees of the groups still open
 };
 
@@ -344,6 +349,8 @@ std::variant<MacroInput, DecodeError> decode_input(std::string_view buffer) {
   in.item = r.stream();
   r.expect_end();
   if (r.failed()) return DecodeError{r.error()};
+  in.trees = r.trees_read();
+  in.numbered_spans = r.numbered_spans();
   return in;
 }
 

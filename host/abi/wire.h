@@ -48,6 +48,10 @@ struct MacroInput {
   uint8_t macro = 0;  // the index, without kImplicitSpans
   TokenStream args;
   TokenStream item;
+  // What the decoder read, for the index of the input's trees to take its room at once:
+  // the trees, and the span ids it numbered (0 when the input writes its spans).
+  size_t trees = 0;
+  uint32_t numbered_spans = 0;
 };
 
 struct MacroOutput {
