@@ -112,7 +112,6 @@ class Bytes {
   }
   size_t size() const { return len_; }
   char& operator[](size_t at) { return buf_[at]; }
-  std::string_view view() const { return std::string_view(buf_, len_); }
   // The bytes written, for the host.
   HostBuffer release() && { return HostBuffer(std::exchange(buf_, nullptr), len_); }
 
