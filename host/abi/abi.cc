@@ -1,7 +1,6 @@
 #include "host/abi/abi.h"
 
 #include <cstdlib>
-#include <cstring>
 #include <exception>
 #include <new>
 #include <string>
@@ -16,27 +15,27 @@ namespace {
 using namespace quorvel;
 
 // The output in the wire format, or with `plan` as a plan (host/abi/plan.h).
-std::string run(std::string_view input, bool plan) {
+wire::HostBuffer run(std::string_view input, bool plan) {
   auto decoded = wire::decode_input(input);
   if (auto* e = std::get_if<wire::DecodeError>(&decoded)) {
-    return wire::encode_panic("malformed macro input: " + e->message);
+    return wire::HostBuffer::copy_of(wire::encode_panic("malformed macro input: " + e->message));
   }
   auto& in = std::get<wire::MacroInput>(decoded);
   if (in.macro >= lib::kMacroTable.size()) {
-    return wire::encode_panic("malformed macro input: macro index " + std::to_string(in.macro) +
-                              " is unknown");
+    return wire::HostBuffer::copy_of(wire::encode_panic("malformed macro input: macro index " +
+                                                        std::to_string(in.macro) + " is unknown"));
   }
   TokenStream output = lib::run_macro(lib::kMacroTable[in.macro].id, in.args, in.item);
-  return plan ? wire::encode_plan(output, wire::InputIndex(in)) : wire::encode_ok(output);
+  if (plan) return wire::encode_plan_for_host(output, wire::InputIndex(in));
+  return wire::HostBuffer::copy_of(wire::encode_ok(output));
 }
 
-int32_t hand_out(const std::string& buffer, uint8_t** out, size_t* out_len) {
-  auto* p = static_cast<uint8_t*>(std::malloc(buffer.empty() ? 1 : buffer.size()));
-  if (!p) return QUORVEL_STATUS_NO_MEMORY;
-  std::memcpy(p, buffer.data(), buffer.size());
-  *out = p;
+int32_t hand_out(wire::HostBuffer buffer, uint8_t** out, size_t* out_len) {
+  if (!buffer.data()) return QUORVEL_STATUS_NO_MEMORY;
+  auto status = static_cast<uint8_t>(buffer.size() ? buffer.data()[0] : 0);
   *out_len = buffer.size();
-  return static_cast<uint8_t>(buffer[0]);
+  *out = reinterpret_cast<uint8_t*>(buffer.release());
+  return status;
 }
 
 int32_t run_entry(const uint8_t* in, size_t len, uint8_t** out, size_t* out_len, bool plan) {
@@ -67,7 +66,7 @@ int32_t run_entry(const uint8_t* in, size_t len, uint8_t** out, size_t* out_len,
   } catch (...) {
   }
   try {
-    return hand_out(quorvel::wire::encode_panic(message), out, out_len);
+    return hand_out(wire::HostBuffer::copy_of(wire::encode_panic(message)), out, out_len);
   } catch (...) {
     return QUORVEL_STATUS_NO_MEMORY;
   }

@@ -1,8 +1,11 @@
 #include "host/abi/plan.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <new>
+#include <utility>
 
 #include "platform/lex/lexer.h"
 #include "platform/tokens/walk.h"
@@ -12,6 +15,10 @@ namespace quorvel::wire {
 // ---- input trees -------------------------------------------------------------------------
 
 InputIndex::InputIndex(const MacroInput& in) {
+  // Room for the trees at once, as the decoder counted them (growing costs a copy per
+  // doubling); the ids that the decoder numbered are all below numbered_spans + 1.
+  trees_.reserve(in.trees);
+  by_span_.assign(in.numbered_spans + 1, 0);
   add(in.args);
   add(in.item);
 }
@@ -21,7 +28,7 @@ void InputIndex::add(const TokenStream& stream) {
       stream, [&](const TokenTree& tree) { index(tree); }, [](const Group*) {});
 }
 
-void InputIndex::index(const TokenTree& tree) {
+[[gnu::always_inline]] inline void InputIndex::index(const TokenTree& tree) {
   auto number = static_cast<uint32_t>(trees_.size());
   trees_.push_back(&tree);
   // A host hands out at most three ids per tree, in order: an id past that is not one of
@@ -43,28 +50,130 @@ std::optional<uint32_t> InputIndex::same_as(const TokenTree& tree, uint32_t numb
                 h->span_close() == g->span_close() && &h->stream().trees() == &g->stream().trees();
     return same ? std::optional(number) : std::nullopt;
   }
-  return in.same_token(tree, /*with_spans=*/true) ? std::optional(number) : std::nullopt;
+  // Leaves compared here, as the call to same_token costs more than the comparison.
+  bool same;
+  if (auto* i = tree.ident()) {
+    auto* j = in.ident();
+    same = j && j->span() == i->span() && *j == *i;
+  } else if (auto* p = tree.punct()) {
+    auto* q = in.punct();
+    same = q && q->span() == p->span() && *q == *p;
+  } else {
+    auto* l = tree.literal();
+    auto* m = in.literal();
+    same = m && m->span() == l->span() && *m == *l;
+  }
+  return same ? std::optional(number) : std::nullopt;
 }
 
 // ---- planning ----------------------------------------------------------------------------
 
 namespace {
 
-enum class Way : uint8_t { Build, Text, Input };
+// A byte buffer whose appends check the room inline: the plan is written a few bytes at a
+// time, and a call for each append costs more than the bytes it writes (the plug-in builds
+// the core at -O1, which inlines only what it is told to). Its bytes come from malloc, so
+// that growing may extend them in place and the plan goes to the host as it is written.
+class Bytes {
+ public:
+  // The room is not cleared: only what is written is read.
+  explicit Bytes(size_t room) : buf_(static_cast<char*>(std::malloc(room))), room_(room) {
+    if (!buf_) throw std::bad_alloc();
+  }
+  Bytes(Bytes&& other) noexcept
+      : buf_(std::exchange(other.buf_, nullptr)), room_(other.room_), len_(other.len_) {}
+  Bytes& operator=(Bytes&&) = delete;
+  ~Bytes() { std::free(buf_); }
 
-// What is decided for the streams of the output (the output itself, and each group's that
-// is not an input tree), in flat arrays: one slot per tree of such a stream, the slots of
-// a stream together. Streams are numbered in the order they are met, a group before the
-// groups inside it.
-struct StreamPlan {
-  uint32_t first = 0;  // the slot of the stream's first tree
-  bool text = false;   // the group travels as text as a whole
+  [[gnu::always_inline]] void put(char c) {
+    if (len_ == room_) grow(1);
+    buf_[len_++] = c;
+  }
+  [[gnu::always_inline]] void put(std::string_view s) {
+    if (room_ - len_ < s.size()) grow(s.size());
+    std::memcpy(buf_ + len_, s.data(), s.size());
+    len_ += s.size();
+  }
+  [[gnu::always_inline]] void put_u32(uint32_t v) {
+    if (room_ - len_ < 4) grow(4);
+    store_u32(buf_ + len_, v);
+    len_ += 4;
+  }
+  // Room for `n` bytes more: they are written from the pointer returned, up to the end
+  // given to set_end (one check of the room for a few bytes written).
+  [[gnu::always_inline]] char* reserve(size_t n) {
+    if (room_ - len_ < n) grow(n);
+    return buf_ + len_;
+  }
+  [[gnu::always_inline]] void set_end(char* end) { len_ = static_cast<size_t>(end - buf_); }
+  [[gnu::always_inline]] void put_text(std::string_view s) {
+    put_u32(static_cast<uint32_t>(s.size()));
+    put(s);
+  }
+  size_t size() const { return len_; }
+  char& operator[](size_t at) { return buf_[at]; }
+  // The bytes written, for the host.
+  HostBuffer release() && { return HostBuffer(std::exchange(buf_, nullptr), len_); }
+
+ private:
+  void grow(size_t n) {
+    size_t room = std::max(2 * room_, len_ + n);
+    auto* buf = static_cast<char*>(std::realloc(buf_, room));
+    if (!buf) throw std::bad_alloc();
+    buf_ = buf;
+    room_ = room;
+  }
+  char* buf_;
+  size_t room_;
+  size_t len_ = 0;
 };
 
-struct Plans {
-  std::vector<StreamPlan> streams;
-  std::vector<Way> way;       // per slot
-  std::vector<uint32_t> ref;  // per slot: the input tree's number (Input), the stream's (group)
+// How a tree of the output travels. Joint is a joint punctuation character at the call site
+// while its stream is read: it goes as text when the tree after it does and joins it.
+enum class Way : uint8_t { Build, Text, Joint, Input };
+
+struct Slot {
+  union {
+    uint32_t input;  // the input tree's number (Input)
+    Slot* inner;     // the slots of the group's trees (a group not from the input)
+  };
+  Way way;
+};
+
+// What is decided for the streams of the output (the output itself, and each group's that
+// is not an input tree): a slot per tree of such a stream, the slots of a stream together.
+class Plans {
+ public:
+  // Slots for the trees of `stream`. They live in blocks that never move (a growing array
+  // would copy them all again and again), and are not cleared: planning writes each before
+  // it is read.
+  [[gnu::always_inline]] Slot* add_stream(const TokenStream& stream) {
+    size_t n = stream.size();
+    if (room_ < n) new_block(n);
+    Slot* slots = free_;
+    free_ += n;
+    room_ -= n;
+    trees_ += n;
+    return slots;
+  }
+  // The trees of all streams.
+  size_t trees() const { return trees_; }
+
+  Slot* output = nullptr;  // the slots of the output's trees
+
+ private:
+  void new_block(size_t n) {
+    size_t size = std::max(2 * block_size_, n);
+    blocks_.emplace_back(new Slot[size]);
+    block_size_ = size;
+    free_ = blocks_.back().get();
+    room_ = size;
+  }
+  std::vector<std::unique_ptr<Slot[]>> blocks_;
+  size_t block_size_ = 256;
+  Slot* free_ = nullptr;
+  size_t room_ = 0;
+  size_t trees_ = 0;
 };
 
 [[gnu::always_inline]] inline bool joins_as_text(const Punct& p, const TokenTree& next) {
@@ -76,20 +185,37 @@ struct Plans {
   return !(p.ch() == '#' && q->ch() == '#');
 }
 
-// A tree at the call site that text gives back; `next` is the tree after it when that
-// travels as text too. A group's inner trees are decided before it.
-[[gnu::always_inline]] inline bool is_text(const TokenTree& tree, const TokenTree* next,
-                                           bool group_is_text) {
-  if (!tree.span().is_call_site()) return false;
-  if (auto* g = tree.group()) return group_is_text && g->delimiter() != Delimiter::None;
-  if (auto* i = tree.ident()) return i->name().substr(0, 1) != "$";
-  if (auto* l = tree.literal()) {
-    std::string_view t = l->text();
-    return !t.empty() && t[0] != '-' && t[0] != 'c' && t.find('\r') == std::string_view::npos;
+// How a token travels that is not an input tree, as far as the token itself tells (a joint
+// punctuation character also needs the tree after it).
+[[gnu::always_inline]] inline Way leaf_way(const TokenTree& t, bool call_site) {
+  if (!call_site) return Way::Build;
+  if (auto* p = t.punct()) {
+    if (p->is_joint()) return Way::Joint;
+    return p->ch() != '\'' ? Way::Text : Way::Build;
   }
-  const Punct& p = *tree.punct();
-  if (!p.is_joint()) return p.ch() != '\'';
-  return next && joins_as_text(p, *next);
+  if (auto* i = t.ident()) {
+    std::string_view name = i->name();
+    return name.empty() || name[0] != '$' ? Way::Text : Way::Build;
+  }
+  std::string_view l = t.literal()->text();
+  bool lexes_back =
+      !l.empty() && l[0] != '-' && l[0] != 'c' && l.find('\r') == std::string_view::npos;
+  return lexes_back ? Way::Text : Way::Build;
+}
+
+// Decides the joint punctuation characters [from, to) of a stream, each of which goes as
+// text when the tree after it does and joins it; `to_text`: tree `to` goes as text (false at
+// the end of the stream, and for a group, which no punctuation joins). True when all of
+// them go as text.
+[[gnu::always_inline]] inline bool decide_joints(const TokenTree* trees, Slot* slots, size_t from,
+                                                 size_t to, bool to_text) {
+  if (from == to) return true;
+  bool text = to_text;
+  for (size_t i = to; i-- > from;) {
+    text = text && joins_as_text(*trees[i].punct(), trees[i + 1]);
+    slots[i].way = text ? Way::Text : Way::Build;
+  }
+  return text;
 }
 
 // Decides every stream of `output`, inner streams first (a group goes as text when all of
@@ -97,107 +223,137 @@ struct Plans {
 Plans plan_streams(const TokenStream& output, const InputIndex& input) {
   Plans plans;
   struct Frame {
-    const TokenStream* stream;
-    size_t next;
-    uint32_t number;
+    const TokenTree* trees;
+    size_t size;
+    Slot* slots;
+    const Group* group;      // null for the output
+    Slot* slot;              // the group's slot in the stream around it
+    size_t next = 0;         // the next tree to read
+    size_t joints_from = 0;  // the undecided joint punctuation characters before `next`
+    bool all_text = true;    // of the trees decided so far
   };
-  // Room for a typical output at once: growing the arrays costs a copy per doubling.
-  plans.streams.reserve(64);
-  plans.way.reserve(512);
-  plans.ref.reserve(512);
-  plans.streams.push_back({0, false});
-  plans.way.assign(output.size(), Way::Build);
-  plans.ref.assign(output.size(), 0);
-  std::vector<Frame> stack{{&output, 0, 0}};
+  plans.output = plans.add_stream(output);
+  std::vector<Frame> stack;
+  stack.push_back({output.trees().data(), output.size(), plans.output, nullptr, nullptr});
   while (!stack.empty()) {
     Frame& f = stack.back();
-    const TokenStream& stream = *f.stream;
-    size_t n = stream.size();
-    uint32_t first = plans.streams[f.number].first;
-    // The trees up to the next group to descend into, in one go.
+    const TokenTree* trees = f.trees;
+    Slot* slots = f.slots;
+    size_t n = f.size;
+    // The trees up to the next group to descend into, in one go, with the frame's state in
+    // locals: the stores into the slots could otherwise change it, as far as the compiler
+    // knows.
+    size_t i = f.next;
+    size_t joints_from = f.joints_from;
+    bool all_text = f.all_text;
     const Group* inner = nullptr;
-    while (f.next < n) {
-      size_t i = f.next++;
-      const TokenTree& tree = stream[i];
-      if (auto found = input.find(tree)) {
-        plans.way[first + i] = Way::Input;
-        plans.ref[first + i] = *found;
+    for (; i < n; ++i) {
+      const TokenTree& tree = trees[i];
+      Slot& slot = slots[i];
+      Way way;
+      Span span = tree.span();
+      if (auto found = input.find(tree, span)) {
+        slot.input = *found;
+        way = Way::Input;
       } else if ((inner = tree.group())) {
-        plans.ref[first + i] = static_cast<uint32_t>(plans.streams.size());
         break;
+      } else {
+        way = leaf_way(tree, span.is_call_site());
+        if (way == Way::Joint) continue;
       }
+      slot.way = way;
+      bool joints_text = decide_joints(trees, slots, joints_from, i, way == Way::Text);
+      all_text = all_text && joints_text && way == Way::Text;
+      joints_from = i + 1;
     }
     if (inner) {
-      auto number = static_cast<uint32_t>(plans.streams.size());
-      auto slots = static_cast<uint32_t>(plans.way.size());
-      plans.streams.push_back({slots, false});
-      plans.way.resize(slots + inner->stream().size(), Way::Build);
-      plans.ref.resize(slots + inner->stream().size(), 0);
-      stack.push_back({&inner->stream(), 0, number});  // invalidates f
+      bool joints_text = decide_joints(trees, slots, joints_from, i, false);
+      f.all_text = all_text && joints_text;
+      f.next = f.joints_from = i + 1;
+      const TokenStream& stream = inner->stream();
+      Slot* inner_slots = plans.add_stream(stream);
+      slots[i].inner = inner_slots;
+      stack.push_back(
+          {stream.trees().data(), stream.size(), inner_slots, inner, &slots[i]});  // invalidates f
       continue;
     }
-    // Every inner stream is decided: now this one, right to left, as a joint punctuation
-    // character goes as text only when the tree after it does.
-    Way* way = plans.way.data() + first;
-    const uint32_t* ref = plans.ref.data() + first;
-    bool all_text = true;
-    for (size_t i = n; i-- > 0;) {
-      if (way[i] != Way::Input) {
-        const TokenTree& tree = stream[i];
-        const TokenTree* next = i + 1 < n && way[i + 1] == Way::Text ? &stream[i + 1] : nullptr;
-        bool group_is_text = tree.group() && plans.streams[ref[i]].text;
-        if (is_text(tree, next, group_is_text)) way[i] = Way::Text;
-      }
-      all_text = all_text && way[i] == Way::Text;
-    }
-    plans.streams[f.number].text = all_text;  // read for groups only, with their own spans
+    bool joints_text = decide_joints(trees, slots, joints_from, n, false);
+    all_text = all_text && joints_text;
+    const Group* g = f.group;
+    Slot* group_slot = f.slot;
     stack.pop_back();
+    if (g) {
+      bool group_text = all_text && g->span().is_call_site() && g->delimiter() != Delimiter::None;
+      group_slot->way = group_text ? Way::Text : Way::Build;
+      stack.back().all_text = stack.back().all_text && group_text;
+    }
   }
   return plans;
 }
 
-// A byte buffer whose appends check the room inline: the plan is written a few bytes at a
-// time, and a call for each append costs more than the bytes it writes (the plug-in builds
-// the core at -O1, which inlines only what it is told to).
-class Bytes {
- public:
-  // The room is not cleared: only what is written is read.
-  explicit Bytes(size_t room) : buf_(new char[room]), room_(room) {}
-  [[gnu::always_inline]] void put(char c) {
-    if (len_ == room_) grow(1);
-    buf_[len_++] = c;
+// The source text of a token that travels as text: a space after it but after a joint
+// punctuation character, which the next character joins.
+[[gnu::always_inline]] inline void put_leaf_text(const TokenTree& t, Bytes& out) {
+  if (auto* p = t.punct()) {
+    char* at = out.reserve(2);
+    *at++ = p->ch();
+    if (!p->is_joint()) *at++ = ' ';
+    out.set_end(at);
+    return;
   }
-  [[gnu::always_inline]] void put(std::string_view s) {
-    if (room_ - len_ < s.size()) grow(s.size());
-    std::memcpy(buf_.get() + len_, s.data(), s.size());
-    len_ += s.size();
+  std::string_view token;
+  char* at;
+  if (auto* i = t.ident()) {
+    token = i->name();
+    at = out.reserve(token.size() + 3);
+    if (i->is_raw()) {
+      *at++ = 'r';
+      *at++ = '#';
+    }
+  } else {
+    token = t.literal()->text();
+    at = out.reserve(token.size() + 1);
   }
-  [[gnu::always_inline]] void put_u32(uint32_t v) {
-    if (room_ - len_ < 4) grow(4);
-    store_u32(buf_.get() + len_, v);
-    len_ += 4;
-  }
-  [[gnu::always_inline]] void put_text(std::string_view s) {
-    put_u32(static_cast<uint32_t>(s.size()));
-    put(s);
-  }
-  size_t size() const { return len_; }
-  char& operator[](size_t at) { return buf_[at]; }
-  std::string_view view() const { return std::string_view(buf_.get(), len_); }
-  void clear() { len_ = 0; }
+  std::memcpy(at, token.data(), token.size());
+  at += token.size();
+  *at++ = ' ';
+  out.set_end(at);
+}
 
- private:
-  void grow(size_t n) {
-    size_t room = std::max(2 * room_, len_ + n);
-    std::unique_ptr<char[]> buf(new char[room]);
-    std::memcpy(buf.get(), buf_.get(), len_);
-    buf_ = std::move(buf);
-    room_ = room;
-  }
-  std::unique_ptr<char[]> buf_;
-  size_t room_;
-  size_t len_ = 0;
+// The source text of trees that travel as text, as put_leaf_text writes their tokens, each
+// group's delimiters around its trees. `stack` is room for the walk, kept between calls.
+struct TextFrame {
+  const TokenTree* next;
+  const TokenTree* end;
+  char close;
 };
+void put_text_of(const TokenTree* first, const TokenTree* last, Bytes& out,
+                 std::vector<TextFrame>& stack) {
+  stack.push_back({first, last, 0});
+  while (!stack.empty()) {
+    TextFrame& f = stack.back();
+    if (f.next == f.end) {
+      if (f.close) {
+        char* at = out.reserve(2);
+        at[0] = f.close;
+        at[1] = ' ';
+        out.set_end(at + 2);
+      }
+      stack.pop_back();
+      continue;
+    }
+    const TokenTree& t = *f.next++;
+    if (auto* g = t.group()) {
+      // A group that travels as text has a delimiter.
+      out.put(delimiter_open(g->delimiter()));
+      const TokenStream& inner = g->stream();
+      stack.push_back({inner.trees().data(), inner.trees().data() + inner.size(),
+                       delimiter_close(g->delimiter())});  // invalidates f
+    } else {
+      put_leaf_text(t, out);
+    }
+  }
+}
 
 // A built token as the wire format writes it (encode_leaf).
 [[gnu::always_inline]] inline void put_leaf(const TokenTree& t, Bytes& out) {
@@ -214,51 +370,6 @@ class Bytes {
     out.put(static_cast<char>(kLiteral));
     out.put_u32(l->span().id);
     out.put_text(l->text());
-  }
-}
-
-// The source text of a token that travels as text: a space after it but after a joint
-// punctuation character, which the next character joins.
-[[gnu::always_inline]] inline void append_leaf_text(const TokenTree& t, Bytes& out) {
-  if (auto* p = t.punct()) {
-    out.put(p->ch());
-    if (!p->is_joint()) out.put(' ');
-  } else if (auto* i = t.ident()) {
-    if (i->is_raw()) out.put("r#");
-    out.put(i->name());
-    out.put(' ');
-  } else {
-    out.put(t.literal()->text());
-    out.put(' ');
-  }
-}
-
-// The source text of a tree that travels as text, as append_leaf_text writes its tokens.
-void append_text(const TokenTree& root, Bytes& out) {
-  struct Frame {
-    const TokenStream* stream;
-    size_t next;
-    char close;
-  };
-  std::vector<Frame> stack;
-  auto leaf_or_open = [&](const TokenTree& t) {
-    if (auto* g = t.group()) {
-      out.put(delimiter_open(g->delimiter()));
-      stack.push_back({&g->stream(), 0, delimiter_close(g->delimiter())});
-    } else {
-      append_leaf_text(t, out);
-    }
-  };
-  leaf_or_open(root);
-  while (!stack.empty()) {
-    Frame& f = stack.back();
-    if (f.next == f.stream->size()) {
-      out.put(f.close);
-      out.put(' ');
-      stack.pop_back();
-      continue;
-    }
-    leaf_or_open((*f.stream)[f.next++]);
   }
 }
 
@@ -310,75 +421,82 @@ bool fits_built(const TokenTree& tree, size_t& budget) {
   return tree.punct()->ch() != '\'';
 }
 
+// The run of trees [from, to) of a stream is short: it is built token by token.
+bool is_short_run(const TokenTree* trees, size_t from, size_t to, size_t built_run) {
+  if (to - from > built_run) return false;  // every tree weighs 1 at least
+  size_t budget = built_run;
+  for (size_t i = from; i < to; ++i) {
+    if (!fits_built_inline(trees[i], budget)) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
-std::string encode_plan(const TokenStream& output, const InputIndex& input, size_t built_run) {
+HostBuffer encode_plan_for_host(const TokenStream& output, const InputIndex& input,
+                                size_t built_run) {
   Plans plans = plan_streams(output, input);
-  Bytes out(4096);
+  // Room for most plans at once: they take some 6 bytes a tree.
+  Bytes out(std::max<size_t>(4096, 12 * plans.trees()));
   out.put(static_cast<char>(kOk));
   constexpr size_t kUnused = static_cast<size_t>(-1);
   std::vector<size_t> last_use(input.size(), kUnused);  // offset of the tag
   struct Frame {
-    const TokenStream* stream;
-    const Way* way;
-    const uint32_t* ref;
-    size_t next;
-    size_t built_until;  // the end of a short run being built
+    const TokenTree* trees;
+    size_t size;
+    const Slot* slots;
+    size_t next = 0;
+    size_t built_until = 0;  // the end of a short run being built
   };
-  auto frame = [&](const TokenStream& stream, uint32_t number) {
-    uint32_t first = plans.streams[number].first;
-    return Frame{&stream, plans.way.data() + first, plans.ref.data() + first, 0, 0};
+  auto frame = [](const TokenStream& stream, const Slot* slots) {
+    return Frame{stream.trees().data(), stream.size(), slots};
   };
-  std::vector<Frame> stack{frame(output, 0)};
-  Bytes text(1024);
+  std::vector<Frame> stack{frame(output, plans.output)};
+  std::vector<TextFrame> text_stack;
   while (!stack.empty()) {
     Frame& f = stack.back();
-    const TokenStream& stream = *f.stream;
-    const Way* ways = f.way;
-    size_t n = stream.size();
+    const TokenTree* trees = f.trees;
+    const Slot* slots = f.slots;
+    size_t n = f.size;
     // The trees up to the next group to build, in one go.
     const Group* inner = nullptr;
-    uint32_t inner_number = 0;
+    const Slot* inner_slots = nullptr;
     while (f.next < n) {
       size_t i = f.next++;
-      const TokenTree& tree = stream[i];
-      Way way = ways[i];
-      if (way == Way::Input) {
-        last_use[f.ref[i]] = out.size();
+      const Slot& slot = slots[i];
+      if (slot.way == Way::Input) {
+        last_use[slot.input] = out.size();
         out.put(static_cast<char>(kInput));
-        out.put_u32(f.ref[i]);
+        out.put_u32(slot.input);
         continue;
       }
-      if (way == Way::Text && i >= f.built_until && (i == 0 || ways[i - 1] != Way::Text)) {
-        // A run starts: built when it is short.
-        size_t end = i;
-        size_t budget = built_run;
-        while (end < n && ways[end] == Way::Text && fits_built_inline(stream[end], budget)) ++end;
-        if (end == n || ways[end] != Way::Text) f.built_until = end;
-      }
-      if (way == Way::Text && i >= f.built_until) {
-        if (tree.group()) {
-          append_text(tree, text);
-        } else {
-          append_leaf_text(tree, text);
-        }
-        if (f.next == n || ways[f.next] != Way::Text) {
+      if (slot.way == Way::Text && i >= f.built_until) {
+        // A run starts: one piece of text, unless it is short.
+        size_t end = i + 1;
+        while (end < n && slots[end].way == Way::Text) ++end;
+        if (!is_short_run(trees, i, end, built_run)) {
           out.put(static_cast<char>(kText));
-          out.put_text(text.view());
-          text.clear();
+          size_t length_at = out.size();
+          out.put_u32(0);
+          put_text_of(trees + i, trees + end, out, text_stack);
+          store_u32(&out[length_at], static_cast<uint32_t>(out.size() - length_at - 4));
+          f.next = end;
+          continue;
         }
-      } else if ((inner = tree.group())) {
+        f.built_until = end;
+      }
+      const TokenTree& tree = trees[i];
+      if ((inner = tree.group())) {
         out.put(static_cast<char>(kGroup));
         out.put(static_cast<char>(inner->delimiter()));
         out.put_u32(inner->span().id);
-        inner_number = f.ref[i];
+        inner_slots = slot.inner;
         break;
-      } else {
-        put_leaf(tree, out);
       }
+      put_leaf(tree, out);
     }
     if (inner) {
-      stack.push_back(frame(inner->stream(), inner_number));  // invalidates f
+      stack.push_back(frame(inner->stream(), inner_slots));  // invalidates f
       continue;
     }
     out.put(static_cast<char>(kEnd));
@@ -387,7 +505,11 @@ std::string encode_plan(const TokenStream& output, const InputIndex& input, size
   for (size_t at : last_use) {
     if (at != kUnused) out[at] = static_cast<char>(kInputLast);
   }
-  return std::string(out.view());
+  return std::move(out).release();
+}
+
+std::string encode_plan(const TokenStream& output, const InputIndex& input, size_t built_run) {
+  return std::string(encode_plan_for_host(output, input, built_run).view());
 }
 
 // ---- decoding (tests and fuzzing) --------------------------------------------------------

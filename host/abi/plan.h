@@ -58,7 +58,11 @@ class InputIndex {
   // for a group the very trees of the input group (shared, not merely equal).
   // Inline: it answers at once for the many trees at no span of the input.
   [[gnu::always_inline]] std::optional<uint32_t> find(const TokenTree& tree) const {
-    uint32_t id = tree.span().id;
+    return find(tree, tree.span());
+  }
+  // The same, `span` being the span of `tree`.
+  [[gnu::always_inline]] std::optional<uint32_t> find(const TokenTree& tree, Span span) const {
+    uint32_t id = span.id;
     if (id == 0 || id >= by_span_.size() || by_span_[id] == 0) return std::nullopt;
     return same_as(tree, by_span_[id] - 1);
   }
@@ -77,6 +81,9 @@ class InputIndex {
 constexpr size_t kBuiltRun = 4;
 constexpr size_t kBuiltGroupWeight = 4;
 
+// The plan of `output`, in a buffer that goes to the host as it is.
+HostBuffer encode_plan_for_host(const TokenStream& output, const InputIndex& input,
+                                size_t built_run = kBuiltRun);
 std::string encode_plan(const TokenStream& output, const InputIndex& input,
                         size_t built_run = kBuiltRun);
 

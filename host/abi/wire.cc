@@ -1,5 +1,6 @@
 #include "host/abi/wire.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstring>
 #include <iterator>
@@ -57,6 +58,13 @@ void encode_leaf_with(const TokenTree& t, std::string& out, bool with_span) {
 }  // namespace
 
 void encode_leaf(const TokenTree& t, std::string& out) { encode_leaf_with(t, out, true); }
+
+HostBuffer HostBuffer::copy_of(std::string_view bytes) {
+  auto* data = static_cast<char*>(std::malloc(bytes.empty() ? 1 : bytes.size()));
+  if (!data) return HostBuffer();
+  std::memcpy(data, bytes.data(), bytes.size());
+  return HostBuffer(data, bytes.size());
+}
 
 bool is_plain_string_literal(std::string_view t) {
   if (t.size() < 2 || t.front() != '"' || t.back() != '"') return false;
@@ -129,8 +137,7 @@ class Reader {
       fail("buffer ends early", pos_);
       return 0;
     }
-    uint32_t v = 0;
-    for (int k = 3; k >= 0; --k) v = (v << 8) | static_cast<uint8_t>(buf_[pos_ + k]);
+    uint32_t v = load_u32(buf_.data() + pos_);
     pos_ += 4;
     return v;
   }
@@ -168,8 +175,16 @@ class Reader {
       Span open, close, whole;
     };
     std::vector<Frame> stack;
-    std::vector<TokenTree> trees;
-    auto take = [&trees](size_t start) {
+    std::vector<TokenTree>& trees = waiting_;
+    trees.clear();
+    // Room for the trees the rest of the buffer is likely to hold (a tree takes 6 bytes or
+    // so), kept for the next stream: moving the trees to a larger vector again and again
+    // costs more than reading them.
+    if (trees.capacity() == 0) {
+      trees.reserve(std::min<size_t>((buf_.size() - pos_) / 8, size_t{1} << 16));
+    }
+    auto take = [this, &trees](size_t start) {
+      trees_read_ += trees.size() - start;
       TokenStream::Trees own(std::make_move_iterator(trees.begin() + static_cast<ptrdiff_t>(start)),
                              std::make_move_iterator(trees.end()));
       trees.erase(trees.begin() + static_cast<ptrdiff_t>(start), trees.end());
@@ -253,8 +268,8 @@ class Reader {
           fail("tag " + std::to_string(tag) + " is unknown", at);
       }
     }
-    // What was built goes with `trees`: each group's stream tears itself down without
-    // recursion or allocation.
+    // What was built goes with the waiting trees: each group's stream tears itself down
+    // without recursion or allocation.
     return TokenStream();
   }
 
@@ -262,12 +277,17 @@ class Reader {
     if (!failed() && !at_end()) fail("unexpected bytes after the end", pos_);
   }
 
+  size_t trees_read() const { return trees_read_; }
+  uint32_t numbered_spans() const { return next_span_; }
+
  private:
   std::string_view buf_;
   size_t pos_ = 0;
   std::string error_;
   bool implicit_spans_ = false;
   uint32_t next_span_ = 0;
+  size_t trees_read_ = 0;
+  std::vector<TokenTree> waiting_;  // the trees of the groups still open
 };
 
 }  // namespace
@@ -329,6 +349,8 @@ std::variant<MacroInput, DecodeError> decode_input(std::string_view buffer) {
   in.item = r.stream();
   r.expect_end();
   if (r.failed()) return DecodeError{r.error()};
+  in.trees = r.trees_read();
+  in.numbered_spans = r.numbered_spans();
   return in;
 }
 

@@ -27,9 +27,13 @@
 // host handed in, or 0. Decoding is iterative (nesting depth costs heap, not stack) and
 // refuses a malformed buffer with a message; nothing in a buffer can make it crash.
 
+#include <bit>
 #include <cstdint>
+#include <cstdlib>
+#include <cstring>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 
 #include "platform/tokens/token.h"
@@ -44,12 +48,48 @@ struct MacroInput {
   uint8_t macro = 0;  // the index, without kImplicitSpans
   TokenStream args;
   TokenStream item;
+  // What the decoder read, for the index of the input's trees to take its room at once:
+  // the trees, and the span ids it numbered (0 when the input writes its spans).
+  size_t trees = 0;
+  uint32_t numbered_spans = 0;
 };
 
 struct MacroOutput {
   Status status = kOk;
   TokenStream tokens;   // kOk
   std::string message;  // kPanic
+};
+
+// An answer for the host: bytes from malloc, which the host gives back to quorvel_free
+// (std::free). An answer written into one goes to the host as it is, without a copy.
+class HostBuffer {
+ public:
+  HostBuffer() = default;
+  // Takes `data` (from malloc) with `size` bytes written.
+  HostBuffer(char* data, size_t size) : data_(data), size_(size) {}
+  // A copy of `bytes`; empty, without data, when malloc fails.
+  static HostBuffer copy_of(std::string_view bytes);
+  HostBuffer(HostBuffer&& other) noexcept
+      : data_(std::exchange(other.data_, nullptr)), size_(std::exchange(other.size_, 0)) {}
+  HostBuffer& operator=(HostBuffer&& other) noexcept {
+    std::swap(data_, other.data_);
+    std::swap(size_, other.size_);
+    return *this;
+  }
+  ~HostBuffer() { std::free(data_); }
+
+  const char* data() const { return data_; }
+  size_t size() const { return size_; }
+  std::string_view view() const { return {data_, size_}; }
+  // The bytes, which the caller frees from now on.
+  char* release() {
+    size_ = 0;
+    return std::exchange(data_, nullptr);
+  }
+
+ private:
+  char* data_ = nullptr;
+  size_t size_ = 0;
 };
 
 // A refused buffer: what is wrong and at which byte offset.
@@ -60,7 +100,20 @@ struct DecodeError {
 // Pieces of the encoding, shared with the plan (host/abi/plan.h). Inline: the encoders call
 // them for every token.
 inline void store_u32(char* at, uint32_t v) {  // little-endian
-  for (int k = 0; k < 4; ++k) at[k] = static_cast<char>((v >> (8 * k)) & 0xFF);
+  if constexpr (std::endian::native == std::endian::little) {
+    std::memcpy(at, &v, 4);  // one store, where -O1 keeps a loop over the bytes as it is
+  } else {
+    for (int k = 0; k < 4; ++k) at[k] = static_cast<char>((v >> (8 * k)) & 0xFF);
+  }
+}
+inline uint32_t load_u32(const char* at) {  // little-endian
+  uint32_t v = 0;
+  if constexpr (std::endian::native == std::endian::little) {
+    std::memcpy(&v, at, 4);
+  } else {
+    for (int k = 3; k >= 0; --k) v = (v << 8) | static_cast<uint8_t>(at[k]);
+  }
+  return v;
 }
 inline void put_u8(std::string& out, uint8_t v) { out += static_cast<char>(v); }
 inline void put_u32(std::string& out, uint32_t v) {

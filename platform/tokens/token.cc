@@ -87,9 +87,12 @@ void TokenStream::tear_down() {
   std::shared_ptr<Trees> parents;  // the chain back up, through the groups descended into
   size_t next = 0;                 // the next tree of `current` to look at
   while (current) {
-    Trees& trees = *current;
+    // The vector's start and size in locals: the compiler cannot tell that the stores into
+    // the trees leave them alone.
+    TokenTree* trees = current->data();
+    size_t size = current->size();
     bool descended = false;
-    for (; next < trees.size(); ++next) {
+    for (; next < size; ++next) {
       Group* g = trees[next].group_mut();
       if (!g || !g->stream_.trees_) continue;
       if (g->stream_.trees_.use_count() != 1) {
