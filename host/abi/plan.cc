@@ -385,6 +385,22 @@ void put_text_of(const TokenTree* first, const TokenTree* last, Bytes& out,
   }
 }
 
+// The source text of the run of trees from `first` on that travel as text, up to the
+// first tree of the stream (`n` trees) that does not; returns the end of the run.
+size_t put_run_text(const TokenTree* trees, const Slot* slots, size_t first, size_t n, Bytes& out,
+                    std::vector<TextFrame>& stack) {
+  size_t i = first;
+  for (; i < n && slots[i].way == Way::Text; ++i) {
+    const TokenTree& t = trees[i];
+    if (t.is_group()) {
+      put_text_of(&t, &t + 1, out, stack);
+    } else {
+      put_leaf_text(t, out);
+    }
+  }
+  return i;
+}
+
 // A built token as the wire format writes it (encode_leaf).
 [[gnu::always_inline]] inline void put_leaf(const TokenTree& t, Bytes& out) {
   if (auto* i = t.ident()) {
@@ -501,16 +517,18 @@ HostBuffer encode_plan_for_host(const TokenStream& output, const InputIndex& inp
         continue;
       }
       if (slot.way == Way::Text && i >= f.built_until) {
-        // A run starts: one piece of text, unless it is short.
+        // A run starts: one piece of text, unless it is short. Only a run of no more trees
+        // than a short run has is looked at first; the text of a longer one is written as
+        // its end is found.
         size_t end = i + 1;
-        while (end < n && slots[end].way == Way::Text) ++end;
-        if (!is_short_run(trees, i, end, built_run)) {
+        size_t short_end = n - i > built_run ? i + built_run + 1 : n;
+        while (end < short_end && slots[end].way == Way::Text) ++end;
+        if (end - i > built_run || !is_short_run(trees, i, end, built_run)) {
           out.put(static_cast<char>(kText));
           size_t length_at = out.size();
           out.put_u32(0);
-          put_text_of(trees + i, trees + end, out, text_stack);
+          f.next = put_run_text(trees, slots, i, n, out, text_stack);
           store_u32(&out[length_at], static_cast<uint32_t>(out.size() - length_at - 4));
-          f.next = end;
           continue;
         }
         f.built_until = end;
