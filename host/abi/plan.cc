@@ -402,21 +402,36 @@ size_t put_run_text(const TokenTree* trees, const Slot* slots, size_t first, siz
 }
 
 // A built token as the wire format writes it (encode_leaf).
+// One check of the room for each token.
 [[gnu::always_inline]] inline void put_leaf(const TokenTree& t, Bytes& out) {
-  if (auto* i = t.ident()) {
-    out.put(static_cast<char>(i->is_raw() ? kRawIdent : kIdent));
-    out.put_u32(i->span().id);
-    out.put_text(i->name());
-  } else if (auto* p = t.punct()) {
-    out.put(static_cast<char>(kPunct));
-    out.put_u32(p->span().id);
-    out.put(p->ch());
-    out.put(static_cast<char>(p->is_joint() ? 1 : 0));
-  } else if (auto* l = t.literal()) {
-    out.put(static_cast<char>(kLiteral));
-    out.put_u32(l->span().id);
-    out.put_text(l->text());
+  if (auto* p = t.punct()) {
+    char* at = out.reserve(7);
+    at[0] = static_cast<char>(kPunct);
+    store_u32(at + 1, p->span().id);
+    at[5] = p->ch();
+    at[6] = static_cast<char>(p->is_joint() ? 1 : 0);
+    out.set_end(at + 7);
+    return;
   }
+  char tag;
+  Span span;
+  std::string_view text;
+  if (auto* i = t.ident()) {
+    tag = static_cast<char>(i->is_raw() ? kRawIdent : kIdent);
+    span = i->span();
+    text = i->name();
+  } else {
+    const Literal* l = t.literal();
+    tag = static_cast<char>(kLiteral);
+    span = l->span();
+    text = l->text();
+  }
+  char* at = out.reserve(9 + text.size());
+  at[0] = tag;
+  store_u32(at + 1, span.id);
+  store_u32(at + 5, static_cast<uint32_t>(text.size()));
+  std::memcpy(at + 9, text.data(), text.size());
+  out.set_end(at + 9 + text.size());
 }
 
 // A literal that the host makes without a call into the compiler, from its value: a string
@@ -504,19 +519,24 @@ HostBuffer encode_plan_for_host(const TokenStream& output, const InputIndex& inp
     const TokenTree* trees = f.trees;
     const Slot* slots = f.slots;
     size_t n = f.size;
-    // The trees up to the next group to build, in one go.
+    // The trees up to the next group to build, in one go, with the frame's state in locals:
+    // the bytes written could otherwise change it, as far as the compiler knows.
+    size_t next = f.next;
+    size_t built_until = f.built_until;
     const Group* inner = nullptr;
     const Slot* inner_slots = nullptr;
-    while (f.next < n) {
-      size_t i = f.next++;
+    while (next < n) {
+      size_t i = next++;
       const Slot& slot = slots[i];
       if (slot.way == Way::Input) {
         last_use[slot.input] = out.size();
-        out.put(static_cast<char>(kInput));
-        out.put_u32(slot.input);
+        char* at = out.reserve(5);
+        at[0] = static_cast<char>(kInput);
+        store_u32(at + 1, slot.input);
+        out.set_end(at + 5);
         continue;
       }
-      if (slot.way == Way::Text && i >= f.built_until) {
+      if (slot.way == Way::Text && i >= built_until) {
         // A run starts: one piece of text, unless it is short. Only a run of no more trees
         // than a short run has is looked at first; the text of a longer one is written as
         // its end is found.
@@ -527,22 +547,26 @@ HostBuffer encode_plan_for_host(const TokenStream& output, const InputIndex& inp
           out.put(static_cast<char>(kText));
           size_t length_at = out.size();
           out.put_u32(0);
-          f.next = put_run_text(trees, slots, i, n, out, text_stack);
+          next = put_run_text(trees, slots, i, n, out, text_stack);
           store_u32(&out[length_at], static_cast<uint32_t>(out.size() - length_at - 4));
           continue;
         }
-        f.built_until = end;
+        built_until = end;
       }
       const TokenTree& tree = trees[i];
       if ((inner = tree.group())) {
-        out.put(static_cast<char>(kGroup));
-        out.put(static_cast<char>(inner->delimiter()));
-        out.put_u32(inner->span().id);
+        char* at = out.reserve(6);
+        at[0] = static_cast<char>(kGroup);
+        at[1] = static_cast<char>(inner->delimiter());
+        store_u32(at + 2, inner->span().id);
+        out.set_end(at + 6);
         inner_slots = slot.inner;
         break;
       }
       put_leaf(tree, out);
     }
+    f.next = next;
+    f.built_until = built_until;
     if (inner) {
       stack.push_back(frame(inner->stream(), inner_slots));  // invalidates f
       continue;
