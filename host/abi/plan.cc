@@ -106,6 +106,10 @@ class Bytes {
     return buf_ + len_;
   }
   [[gnu::always_inline]] void set_end(char* end) { len_ = static_cast<size_t>(end - buf_); }
+  // The end of the room: a writer of many pieces keeps its place and this end in locals
+  // (see room_at), as the bytes it stores could change the buffer's fields, as far as the
+  // compiler knows, which would be read again after each piece.
+  [[gnu::always_inline]] char* room_end() const { return buf_ + room_; }
   [[gnu::always_inline]] void put_text(std::string_view s) {
     put_u32(static_cast<uint32_t>(s.size()));
     put(s);
@@ -321,33 +325,42 @@ Plans plan_streams(const TokenStream& output, const InputIndex& input) {
   return plans;
 }
 
-// The source text of a token that travels as text: a space after it but after a joint
-// punctuation character, which the next character joins.
-[[gnu::always_inline]] inline void put_leaf_text(const TokenTree& t, Bytes& out) {
+// Room for `n` bytes at `at`, the place of a writer in `out`, whose room ends at `limit`.
+[[gnu::always_inline]] inline char* room_at(char* at, char*& limit, size_t n, Bytes& out) {
+  if (static_cast<size_t>(limit - at) >= n) return at;
+  out.set_end(at);
+  at = out.reserve(n);
+  limit = out.room_end();
+  return at;
+}
+
+// The source text of a token that travels as text, written at `at` (see room_at); returns
+// the place after it. A space after it but after a joint punctuation character, which the
+// next character joins.
+[[gnu::always_inline]] inline char* put_leaf_text(const TokenTree& t, char* at, char*& limit,
+                                                  Bytes& out) {
   if (auto* p = t.punct()) {
-    char* at = out.reserve(2);
+    at = room_at(at, limit, 2, out);
     *at++ = p->ch();
     if (!p->is_joint()) *at++ = ' ';
-    out.set_end(at);
-    return;
+    return at;
   }
   std::string_view token;
-  char* at;
   if (auto* i = t.ident()) {
     token = i->name();
-    at = out.reserve(token.size() + 3);
+    at = room_at(at, limit, token.size() + 3, out);
     if (i->is_raw()) {
       *at++ = 'r';
       *at++ = '#';
     }
   } else {
     token = t.literal()->text();
-    at = out.reserve(token.size() + 1);
+    at = room_at(at, limit, token.size() + 1, out);
   }
   std::memcpy(at, token.data(), token.size());
   at += token.size();
   *at++ = ' ';
-  out.set_end(at);
+  return at;
 }
 
 // The source text of trees that travel as text, as put_leaf_text writes their tokens, each
@@ -360,14 +373,15 @@ struct TextFrame {
 void put_text_of(const TokenTree* first, const TokenTree* last, Bytes& out,
                  std::vector<TextFrame>& stack) {
   stack.push_back({first, last, 0});
+  char* at = out.reserve(0);
+  char* limit = out.room_end();
   while (!stack.empty()) {
     TextFrame& f = stack.back();
     if (f.next == f.end) {
       if (f.close) {
-        char* at = out.reserve(2);
-        at[0] = f.close;
-        at[1] = ' ';
-        out.set_end(at + 2);
+        at = room_at(at, limit, 2, out);
+        *at++ = f.close;
+        *at++ = ' ';
       }
       stack.pop_back();
       continue;
@@ -375,14 +389,16 @@ void put_text_of(const TokenTree* first, const TokenTree* last, Bytes& out,
     const TokenTree& t = *f.next++;
     if (auto* g = t.group()) {
       // A group that travels as text has a delimiter.
-      out.put(delimiter_open(g->delimiter()));
+      at = room_at(at, limit, 1, out);
+      *at++ = delimiter_open(g->delimiter());
       const TokenStream& inner = g->stream();
       stack.push_back({inner.trees().data(), inner.trees().data() + inner.size(),
                        delimiter_close(g->delimiter())});  // invalidates f
     } else {
-      put_leaf_text(t, out);
+      at = put_leaf_text(t, at, limit, out);
     }
   }
+  out.set_end(at);
 }
 
 // The source text of the run of trees from `first` on that travel as text, up to the
@@ -390,14 +406,20 @@ void put_text_of(const TokenTree* first, const TokenTree* last, Bytes& out,
 size_t put_run_text(const TokenTree* trees, const Slot* slots, size_t first, size_t n, Bytes& out,
                     std::vector<TextFrame>& stack) {
   size_t i = first;
+  char* at = out.reserve(0);
+  char* limit = out.room_end();
   for (; i < n && slots[i].way == Way::Text; ++i) {
     const TokenTree& t = trees[i];
     if (t.is_group()) {
+      out.set_end(at);
       put_text_of(&t, &t + 1, out, stack);
+      at = out.reserve(0);
+      limit = out.room_end();
     } else {
-      put_leaf_text(t, out);
+      at = put_leaf_text(t, at, limit, out);
     }
   }
+  out.set_end(at);
   return i;
 }
 
