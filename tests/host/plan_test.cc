@@ -218,6 +218,11 @@ TEST(Plan, ShortCallSiteRunsAreBuiltTokenByToken) {
       {"raw identifier", between("r#type"), "input(1) raw(0 type) last(1)"},
       {"non-ASCII identifier", between("é"), "input(1) text(\"é \") last(1)"},
       {"whole output", lexed("x y"), "ident(0 x) ident(0 y)"},
+      {"four tokens ending the output", lexed("= 0 ; x"),
+       "punct(0 =) literal(0 0) punct(0 ;) ident(0 x)"},
+      {"five tokens ending the output", lexed("= 0 ; x y"), "text(\"= 0 ; x y \")"},
+      {"five tokens, the last a group", between("= 0 ; x ()"),
+       "input(1) text(\"= 0 ; x () \") last(1)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -225,6 +230,15 @@ TEST(Plan, ShortCallSiteRunsAreBuiltTokenByToken) {
     EXPECT_EQ(describe(plan), c.plan);
     expect_gives_back(plan, index, c.output);
   }
+}
+
+TEST(Plan, AWeightWithoutBoundBuildsEveryRun) {
+  MacroInput in = method_input();
+  InputIndex index(in);
+  TokenStream output = lexed("x (y) z");
+  std::string plan = encode_plan(output, index, /*built_run=*/static_cast<size_t>(-1));
+  EXPECT_EQ(describe(plan), "ident(0 x) group(paren 0) {ident(0 y) } ident(0 z)");
+  expect_gives_back(plan, index, output);
 }
 
 TEST(Plan, AnInputTreeIsReusedOnlyUnchanged) {
