@@ -219,21 +219,35 @@ class Plans {
   return !(p.ch() == '#' && q->ch() == '#');
 }
 
-// How a token travels that is not an input tree, as far as the token itself tells (a joint
-// punctuation character also needs the tree after it).
-[[gnu::always_inline]] inline Way leaf_way(const TokenTree& t, bool call_site) {
-  if (!call_site) return Way::Build;
+// How token `t` at `span` travels: as input tree (its number in `slot`), or else built, or
+// at the call site `at_call_site`.
+[[gnu::always_inline]] inline Way way_at(const TokenTree& t, Span span, Way at_call_site,
+                                         const InputIndex& input, Slot& slot) {
+  if (auto found = input.find(t, span)) {
+    slot.input = *found;
+    return Way::Input;
+  }
+  return span.is_call_site() ? at_call_site : Way::Build;
+}
+
+// How a token of the output travels, as far as the token itself tells (a joint punctuation
+// character also needs the tree after it). Its span is read with its kind, once.
+[[gnu::always_inline]] inline Way leaf_way(const TokenTree& t, const InputIndex& input,
+                                           Slot& slot) {
   if (auto* p = t.punct()) {
-    if (p->is_joint()) return Way::Joint;
-    return p->ch() != '\'' ? Way::Text : Way::Build;
+    Way way = p->is_joint() ? Way::Joint : p->ch() != '\'' ? Way::Text : Way::Build;
+    return way_at(t, p->span(), way, input, slot);
   }
   if (auto* i = t.ident()) {
     std::string_view name = i->name();
-    return name.empty() || name[0] != '$' ? Way::Text : Way::Build;
+    Way way = name.empty() || name[0] != '$' ? Way::Text : Way::Build;
+    return way_at(t, i->span(), way, input, slot);
   }
-  std::string_view l = t.literal()->text();
-  bool lexes_back =
-      !l.empty() && l[0] != '-' && l[0] != 'c' && l.find('\r') == std::string_view::npos;
+  const Literal* l = t.literal();
+  if (!l->span().is_call_site()) return way_at(t, l->span(), Way::Build, input, slot);
+  std::string_view text = l->text();
+  bool lexes_back = !text.empty() && text[0] != '-' && text[0] != 'c' &&
+                    text.find('\r') == std::string_view::npos;
   return lexes_back ? Way::Text : Way::Build;
 }
 
@@ -285,14 +299,16 @@ Plans plan_streams(const TokenStream& output, const InputIndex& input) {
       const TokenTree& tree = trees[i];
       Slot& slot = slots[i];
       Way way;
-      Span span = tree.span();
-      if (auto found = input.find(tree, span)) {
-        slot.input = *found;
-        way = Way::Input;
-      } else if ((inner = tree.group())) {
-        break;
+      if ((inner = tree.group())) {
+        if (auto found = input.find(tree, inner->span())) {
+          slot.input = *found;
+          way = Way::Input;
+          inner = nullptr;
+        } else {
+          break;
+        }
       } else {
-        way = leaf_way(tree, span.is_call_site());
+        way = leaf_way(tree, input, slot);
         if (way == Way::Joint) continue;
       }
       slot.way = way;
