@@ -482,6 +482,14 @@ bool host_makes(const Literal& l) {
   return t.find_first_not_of("0123456789") == std::string_view::npos;
 }
 
+// An identifier that the host makes without a call into the compiler is ASCII.
+[[gnu::always_inline]] inline bool is_ascii(std::string_view name) {
+  for (char c : name) {
+    if (static_cast<unsigned char>(c) >= 0x80) return false;
+  }
+  return true;
+}
+
 // Takes the weight of building `tree` from `budget`; false when that is more than the
 // budget or a token of it is made only from text. Recursion is bounded: every group
 // weighs at least 1.
@@ -493,6 +501,10 @@ bool fits_built(const TokenTree& tree, size_t& budget);
   if (auto* p = tree.punct()) {
     --budget;
     return p->ch() != '\'';
+  }
+  if (auto* i = tree.ident()) {
+    --budget;
+    return is_ascii(i->name());
   }
   return fits_built(tree, budget);
 }
@@ -510,12 +522,7 @@ bool fits_built(const TokenTree& tree, size_t& budget) {
     }
     return true;
   }
-  if (auto* i = tree.ident()) {
-    for (char c : i->name()) {
-      if (static_cast<unsigned char>(c) >= 0x80) return false;
-    }
-    return true;
-  }
+  if (auto* i = tree.ident()) return is_ascii(i->name());
   if (auto* l = tree.literal()) return host_makes(*l);
   return tree.punct()->ch() != '\'';
 }
