@@ -89,11 +89,6 @@ class Bytes {
     if (len_ == room_) grow(1);
     buf_[len_++] = c;
   }
-  [[gnu::always_inline]] void put(std::string_view s) {
-    if (room_ - len_ < s.size()) grow(s.size());
-    std::memcpy(buf_ + len_, s.data(), s.size());
-    len_ += s.size();
-  }
   [[gnu::always_inline]] void put_u32(uint32_t v) {
     if (room_ - len_ < 4) grow(4);
     store_u32(buf_ + len_, v);
@@ -110,10 +105,6 @@ class Bytes {
   // (see room_at), as the bytes it stores could change the buffer's fields, as far as the
   // compiler knows, which would be read again after each piece.
   [[gnu::always_inline]] char* room_end() const { return buf_ + room_; }
-  [[gnu::always_inline]] void put_text(std::string_view s) {
-    put_u32(static_cast<uint32_t>(s.size()));
-    put(s);
-  }
   size_t size() const { return len_; }
   char& operator[](size_t at) { return buf_[at]; }
   // The bytes written, for the host.
