@@ -139,27 +139,6 @@ struct Slot {
 // is not an input tree): a slot per tree of such a stream, the slots of a stream together.
 class Plans {
  public:
-  // The slots start in the block that the last plan of this thread left.
-  Plans() {
-    Spare& spare = spare_block();
-    if (spare.slots) {
-      block_size_ = room_ = spare.size;
-      free_ = spare.slots.get();
-      blocks_.push_back(std::move(spare.slots));
-    }
-  }
-  // The largest block is left to the next plan, unless it is huge: most plans fit in one
-  // block, and a fresh block of a few kilobytes costs malloc and free their slow paths.
-  ~Plans() {
-    if (blocks_.empty() || block_size_ > kSpareSlots) return;
-    Spare& spare = spare_block();
-    spare.slots = std::move(blocks_.back());
-    spare.size = block_size_;
-  }
-  Plans(const Plans&) = delete;
-  Plans& operator=(const Plans&) = delete;
-  Plans(Plans&&) = default;
-
   // Slots for the trees of `stream`. They live in blocks that never move (a growing array
   // would copy them all again and again), and are not cleared: planning writes each before
   // it is read.
@@ -184,15 +163,6 @@ class Plans {
     block_size_ = size;
     free_ = blocks_.back().get();
     room_ = size;
-  }
-  struct Spare {
-    std::unique_ptr<Slot[]> slots;
-    size_t size = 0;
-  };
-  static constexpr size_t kSpareSlots = size_t{1} << 16;
-  static Spare& spare_block() {
-    thread_local Spare spare;
-    return spare;
   }
   std::vector<std::unique_ptr<Slot[]>> blocks_;
   size_t block_size_ = 256;
