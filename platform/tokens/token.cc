@@ -61,8 +61,49 @@ char delimiter_close(Delimiter d) {
 // ---- TokenStream -------------------------------------------------------------------------
 
 // An empty stream holds no block: nodes of parsed items keep many empty streams.
-TokenStream::TokenStream(std::initializer_list<TokenTree> trees) : block_(new Block(trees)) {}
-TokenStream::TokenStream(Trees trees) : block_(new Block(std::move(trees))) {}
+TokenStream::TokenStream(std::initializer_list<TokenTree> trees) : TokenStream(Trees(trees)) {}
+TokenStream::TokenStream(Trees trees) : block_(take_block()) { block_->trees = std::move(trees); }
+
+constinit thread_local TokenStream::Spares TokenStream::spares_{};
+
+TokenStream::Block* TokenStream::take_block() {
+  Spares& spares = spares_;
+  Block* block = spares.head;
+  if (!block) return new Block();
+  spares.head = block->next_spare;
+  --spares.count;
+  block->refs.store(1, std::memory_order_relaxed);
+  return block;
+}
+
+void TokenStream::give_back(Block* block) {
+  Spares& spares = spares_;
+  if (spares.count >= kMaxSpares || spares.closed) {
+    delete block;
+    return;
+  }
+  if (!spares.cleanup_registered) {
+    // Registered with the first spare block: the blocks go back when the thread ends.
+    static thread_local SparesCleanup cleanup;
+    (void)cleanup;
+    spares.cleanup_registered = true;
+  }
+  block->next_spare = spares.head;
+  spares.head = block;
+  ++spares.count;
+}
+
+// Streams may still be torn down after this, by destructors that run later (namespace-scope
+// templates): they delete their blocks.
+TokenStream::SparesCleanup::~SparesCleanup() {
+  Spares& spares = spares_;
+  spares.closed = true;
+  while (Block* block = spares.head) {
+    spares.head = block->next_spare;
+    delete block;
+  }
+  spares.count = 0;
+}
 
 // Tears nested groups down without recursion and without allocating: a destructor may run
 // while a failed allocation unwinds, so it must not need memory. The walk keeps its way
@@ -97,7 +138,9 @@ void TokenStream::tear_down(Block* block) {
       break;
     }
     if (descended) continue;
-    delete current;  // every group in it is empty now: no recursion
+    // Every group in it is empty now: destroying the trees recurses no deeper.
+    Trees().swap(current->trees);
+    give_back(current);
     if (!parents) return;
     current = parents;
     next = current->trees[0].span().id;
@@ -118,14 +161,13 @@ const TokenStream::Trees& TokenStream::empty_trees() {
 TokenStream::Trees& TokenStream::mut() {
   constexpr size_t kRoom = 8;
   if (!block_) {
-    block_ = new Block();
+    block_ = take_block();
     block_->trees.reserve(kRoom);
   } else if (!sole(block_)) {
-    auto* own = new Block();
-    own->trees.reserve(block_->trees.size() + kRoom);
-    own->trees.insert(own->trees.end(), block_->trees.begin(), block_->trees.end());
-    release(block_);
-    block_ = own;
+    Trees copy;
+    copy.reserve(block_->trees.size() + kRoom);
+    copy.insert(copy.end(), block_->trees.begin(), block_->trees.end());
+    *this = TokenStream(std::move(copy));
   }
   return block_->trees;
 }

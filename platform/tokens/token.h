@@ -186,11 +186,25 @@ class TokenStream {
   // vector's buffer). The count is atomic: compiled templates share their streams between
   // threads.
   struct Block {
-    explicit Block(Trees t) : trees(std::move(t)) {}
-    Block() = default;
     std::atomic<uint32_t> refs{1};
     Trees trees;
+    Block* next_spare = nullptr;  // in the list of spare blocks
   };
+  // Blocks of streams torn down, without their trees, kept for the next streams this
+  // thread makes: a macro call makes and drops some hundreds of streams.
+  struct Spares {
+    Block* head;
+    uint32_t count;
+    bool cleanup_registered;
+    bool closed;  // the thread is ending: blocks go back to the heap
+  };
+  struct SparesCleanup {
+    ~SparesCleanup();
+  };
+  static constexpr uint32_t kMaxSpares = 4096;
+  static thread_local Spares spares_;
+  static Block* take_block();
+  static void give_back(Block* block);  // a block without trees
 
   // Whether the holder of one count on `block` is its only holder: then no other stream can
   // take a count on it concurrently.
