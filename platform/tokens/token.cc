@@ -64,45 +64,38 @@ char delimiter_close(Delimiter d) {
 TokenStream::TokenStream(std::initializer_list<TokenTree> trees) : TokenStream(Trees(trees)) {}
 TokenStream::TokenStream(Trees trees) : block_(take_block()) { block_->trees = std::move(trees); }
 
-constinit thread_local TokenStream::Spares TokenStream::spares_{};
+constinit TokenStream::Spares TokenStream::spares_{};
 
 TokenStream::Block* TokenStream::take_block() {
   Spares& spares = spares_;
-  Block* block = spares.head;
-  if (!block) return new Block();
-  spares.head = block->next_spare;
-  --spares.count;
-  block->refs.store(1, std::memory_order_relaxed);
-  return block;
+  if (!spares.busy.exchange(true, std::memory_order_acquire)) {
+    Block* block = spares.head;
+    if (block) {
+      spares.head = block->next_spare;
+      --spares.count;
+    }
+    spares.busy.store(false, std::memory_order_release);
+    if (block) {
+      block->refs.store(1, std::memory_order_relaxed);
+      return block;
+    }
+  }
+  return new Block();
 }
 
 void TokenStream::give_back(Block* block) {
   Spares& spares = spares_;
-  if (spares.count >= kMaxSpares || spares.closed) {
-    delete block;
-    return;
+  if (!spares.busy.exchange(true, std::memory_order_acquire)) {
+    bool kept = spares.count < kMaxSpares;
+    if (kept) {
+      block->next_spare = spares.head;
+      spares.head = block;
+      ++spares.count;
+    }
+    spares.busy.store(false, std::memory_order_release);
+    if (kept) return;
   }
-  if (!spares.cleanup_registered) {
-    // Registered with the first spare block: the blocks go back when the thread ends.
-    static thread_local SparesCleanup cleanup;
-    (void)cleanup;
-    spares.cleanup_registered = true;
-  }
-  block->next_spare = spares.head;
-  spares.head = block;
-  ++spares.count;
-}
-
-// Streams may still be torn down after this, by destructors that run later (namespace-scope
-// templates): they delete their blocks.
-TokenStream::SparesCleanup::~SparesCleanup() {
-  Spares& spares = spares_;
-  spares.closed = true;
-  while (Block* block = spares.head) {
-    spares.head = block->next_spare;
-    delete block;
-  }
-  spares.count = 0;
+  delete block;
 }
 
 // Tears nested groups down without recursion and without allocating: a destructor may run

@@ -190,19 +190,17 @@ class TokenStream {
     Trees trees;
     Block* next_spare = nullptr;  // in the list of spare blocks
   };
-  // Blocks of streams torn down, without their trees, kept for the next streams this
-  // thread makes: a macro call makes and drops some hundreds of streams.
+  // Blocks of streams torn down, without their trees, kept for the next streams: a macro
+  // call makes and drops some hundreds of streams. One list for the process, taken with a
+  // try-lock: a thread that finds it busy goes to the heap rather than wait. Nothing per
+  // thread: registering a thread's cleanup needs memory, which a teardown cannot ask for.
   struct Spares {
-    Block* head;
-    uint32_t count;
-    bool cleanup_registered;
-    bool closed;  // the thread is ending: blocks go back to the heap
-  };
-  struct SparesCleanup {
-    ~SparesCleanup();
+    std::atomic<bool> busy{false};
+    Block* head = nullptr;
+    uint32_t count = 0;
   };
   static constexpr uint32_t kMaxSpares = 4096;
-  static thread_local Spares spares_;
+  static Spares spares_;
   static Block* take_block();
   static void give_back(Block* block);  // a block without trees
 
