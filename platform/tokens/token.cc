@@ -60,60 +60,86 @@ char delimiter_close(Delimiter d) {
 
 // ---- TokenStream -------------------------------------------------------------------------
 
-// An empty stream holds no vector: nodes of parsed items keep many empty streams.
-TokenStream::TokenStream() = default;
-TokenStream::TokenStream(std::initializer_list<TokenTree> trees)
-    : trees_(std::make_shared<Trees>(trees)) {}
-TokenStream::TokenStream(Trees trees) : trees_(std::make_shared<Trees>(std::move(trees))) {}
+// An empty stream holds no block: nodes of parsed items keep many empty streams.
+TokenStream::TokenStream(std::initializer_list<TokenTree> trees) : TokenStream(Trees(trees)) {}
+TokenStream::TokenStream(Trees trees) : block_(take_block()) { block_->trees = std::move(trees); }
+
+constinit TokenStream::Spares TokenStream::spares_{};
+
+TokenStream::Block* TokenStream::take_block() {
+  Spares& spares = spares_;
+  if (!spares.busy.exchange(true, std::memory_order_acquire)) {
+    Block* block = spares.head;
+    if (block) {
+      spares.head = block->next_spare;
+      --spares.count;
+    }
+    spares.busy.store(false, std::memory_order_release);
+    if (block) {
+      block->refs.store(1, std::memory_order_relaxed);
+      return block;
+    }
+  }
+  return new Block();
+}
+
+void TokenStream::give_back(Block* block) {
+  Spares& spares = spares_;
+  if (!spares.busy.exchange(true, std::memory_order_acquire)) {
+    bool kept = spares.count < kMaxSpares;
+    if (kept) {
+      block->next_spare = spares.head;
+      spares.head = block;
+      ++spares.count;
+    }
+    spares.busy.store(false, std::memory_order_release);
+    if (kept) return;
+  }
+  delete block;
+}
 
 // Tears nested groups down without recursion and without allocating: a destructor may run
 // while a failed allocation unwinds, so it must not need memory. The walk keeps its way
-// back in the trees being torn down (pointer reversal): descending into a group's vector
+// back in the trees being torn down (pointer reversal): descending into a group's block
 // parks the parent chain in that group's stream, and the index of that group in the
 // parent's first tree's span, which nothing reads any more (a vector of 2^32 trees does not
-// fit in memory).
-void TokenStream::tear_down() {
-  // Without a group whose contents this stream alone owns, the default teardown recurses
-  // no deeper than one level.
-  bool owns_nested = false;
-  for (const auto& tree : *trees_) {
-    if (auto* g = tree.group(); g && g->stream_.trees_.use_count() == 1) {
-      owns_nested = true;
-      break;
-    }
-  }
-  if (!owns_nested) return;
-  std::shared_ptr<Trees> current = std::move(trees_);
-  std::shared_ptr<Trees> parents;  // the chain back up, through the groups descended into
-  size_t next = 0;                 // the next tree of `current` to look at
-  while (current) {
+// fit in memory). A group whose block other streams still hold gives up its count only.
+void TokenStream::tear_down(Block* block) {
+  Block* current = block;
+  Block* parents = nullptr;  // the chain back up, through the groups descended into
+  size_t next = 0;           // the next tree of `current` to look at
+  while (true) {
     // The vector's start and size in locals: the compiler cannot tell that the stores into
     // the trees leave them alone.
-    TokenTree* trees = current->data();
-    size_t size = current->size();
+    TokenTree* trees = current->trees.data();
+    size_t size = current->trees.size();
     bool descended = false;
     for (; next < size; ++next) {
       Group* g = trees[next].group_mut();
-      if (!g || !g->stream_.trees_) continue;
-      if (g->stream_.trees_.use_count() != 1) {
-        g->stream_.trees_.reset();  // shared: another owner tears it down
+      if (!g || !g->stream_.block_) continue;
+      Block* child = g->stream_.block_;
+      if (!sole(child) && child->refs.fetch_sub(1, std::memory_order_acq_rel) != 1) {
+        g->stream_.block_ = nullptr;  // shared: another holder tears it down
         continue;
       }
-      std::shared_ptr<Trees> child = std::move(g->stream_.trees_);
-      g->stream_.trees_ = std::move(parents);
+      g->stream_.block_ = parents;
       trees[0].set_span(Span{static_cast<uint32_t>(next)});
-      parents = std::move(current);
-      current = std::move(child);
+      parents = current;
+      current = child;
       next = 0;
       descended = true;
       break;
     }
     if (descended) continue;
-    current.reset();  // every group in it is empty now: no recursion
-    if (!parents) break;
-    current = std::move(parents);
-    next = (*current)[0].span().id;
-    parents = std::move((*current)[next].group_mut()->stream_.trees_);
+    // Every group in it is empty now: destroying the trees recurses no deeper.
+    Trees().swap(current->trees);
+    give_back(current);
+    if (!parents) return;
+    current = parents;
+    next = current->trees[0].span().id;
+    Group* g = current->trees[next].group_mut();
+    parents = g->stream_.block_;
+    g->stream_.block_ = nullptr;
     ++next;
   }
 }
@@ -127,16 +153,16 @@ const TokenStream::Trees& TokenStream::empty_trees() {
 // by tree are mostly short, and would otherwise grow one, two, four ... trees at a time.
 TokenStream::Trees& TokenStream::mut() {
   constexpr size_t kRoom = 8;
-  if (!trees_) {
-    trees_ = std::make_shared<Trees>();
-    trees_->reserve(kRoom);
-  } else if (trees_.use_count() > 1) {
-    auto own = std::make_shared<Trees>();
-    own->reserve(trees_->size() + kRoom);
-    own->insert(own->end(), trees_->begin(), trees_->end());
-    trees_ = std::move(own);
+  if (!block_) {
+    block_ = take_block();
+    block_->trees.reserve(kRoom);
+  } else if (!sole(block_)) {
+    Trees copy;
+    copy.reserve(block_->trees.size() + kRoom);
+    copy.insert(copy.end(), block_->trees.begin(), block_->trees.end());
+    *this = TokenStream(std::move(copy));
   }
-  return *trees_;
+  return block_->trees;
 }
 
 void TokenStream::push(TokenTree tree) { mut().push_back(std::move(tree)); }
@@ -144,7 +170,7 @@ void TokenStream::push(TokenTree tree) { mut().push_back(std::move(tree)); }
 void TokenStream::extend(const TokenStream& other) {
   if (other.empty()) return;
   if (empty()) {
-    trees_ = other.trees_;  // share
+    *this = other;  // share
     return;
   }
   auto& v = mut();
@@ -158,7 +184,10 @@ TokenStream TokenStream::slice(size_t from, size_t to) const {
   return TokenStream(Trees(begin() + from, begin() + to));
 }
 
-void TokenStream::clear() { trees_.reset(); }
+void TokenStream::clear() {
+  if (block_) release(block_);
+  block_ = nullptr;
+}
 
 namespace {
 
@@ -198,7 +227,7 @@ std::string TokenStream::to_string() const {
 }
 
 bool TokenStream::same_tokens(const TokenStream& other, bool with_spans) const {
-  if (trees_ == other.trees_) return true;
+  if (block_ == other.block_) return true;
   return !first_difference(*this, other, with_spans).has_value();
 }
 

@@ -18,6 +18,7 @@
 #include <new>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -121,16 +122,32 @@ class TokenStream {
  public:
   using Trees = std::vector<TokenTree>;
 
-  TokenStream();
+  TokenStream() = default;
   TokenStream(std::initializer_list<TokenTree> trees);
   explicit TokenStream(Trees trees);
-  TokenStream(const TokenStream&) = default;
-  TokenStream(TokenStream&&) noexcept = default;
-  TokenStream& operator=(const TokenStream&) = default;
-  TokenStream& operator=(TokenStream&&) noexcept = default;
+  TokenStream(const TokenStream& other) : block_(other.block_) {
+    if (block_) block_->refs.fetch_add(1, std::memory_order_relaxed);
+  }
+  TokenStream(TokenStream&& other) noexcept : block_(other.block_) { other.block_ = nullptr; }
+  TokenStream& operator=(const TokenStream& other) {
+    if (block_ != other.block_) {
+      TokenStream copy(other);
+      std::swap(block_, copy.block_);
+    }
+    return *this;
+  }
+  TokenStream& operator=(TokenStream&& other) noexcept {
+    if (this != &other) {
+      Block* old = block_;
+      block_ = other.block_;
+      other.block_ = nullptr;
+      if (old) release(old);
+    }
+    return *this;
+  }
   // Tears nested groups down iteratively: 100 000 nested groups must not overflow the stack.
   [[gnu::always_inline]] ~TokenStream() {
-    if (trees_ && trees_.use_count() == 1) tear_down();
+    if (block_) release(block_);
   }
 
   // Defined below TokenTree, inline: the parser and generators call them per token.
@@ -141,7 +158,7 @@ class TokenStream {
   inline const TokenTree& back() const;
   inline Trees::const_iterator begin() const;
   inline Trees::const_iterator end() const;
-  const Trees& trees() const { return trees_ ? *trees_ : empty_trees(); }
+  const Trees& trees() const { return block_ ? block_->trees : empty_trees(); }
 
   // Appending copies the vector first when it is shared.
   void push(TokenTree tree);
@@ -165,10 +182,41 @@ class TokenStream {
   TokenStream with_span(Span span) const;
 
  private:
+  // The trees and the count of the streams that hold them, in one allocation (besides the
+  // vector's buffer). The count is atomic: compiled templates share their streams between
+  // threads.
+  struct Block {
+    std::atomic<uint32_t> refs{1};
+    Trees trees;
+    Block* next_spare = nullptr;  // in the list of spare blocks
+  };
+  // Blocks of streams torn down, without their trees, kept for the next streams: a macro
+  // call makes and drops some hundreds of streams. One list for the process, taken with a
+  // try-lock: a thread that finds it busy goes to the heap rather than wait. Nothing per
+  // thread: registering a thread's cleanup needs memory, which a teardown cannot ask for.
+  struct Spares {
+    std::atomic<bool> busy{false};
+    Block* head = nullptr;
+    uint32_t count = 0;
+  };
+  static constexpr uint32_t kMaxSpares = 4096;
+  static Spares spares_;
+  static Block* take_block();
+  static void give_back(Block* block);  // a block without trees
+
+  // Whether the holder of one count on `block` is its only holder: then no other stream can
+  // take a count on it concurrently.
+  static bool sole(const Block* block) { return block->refs.load(std::memory_order_acquire) == 1; }
+  // Gives up one count on `block`, tearing it down with the last.
+  [[gnu::always_inline]] static void release(Block* block) {
+    if (sole(block) || block->refs.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+      tear_down(block);
+    }
+  }
+  static void tear_down(Block* block);  // of a block no stream holds any more
   static const Trees& empty_trees();
   Trees& mut();
-  void tear_down();               // of the trees this stream alone owns
-  std::shared_ptr<Trees> trees_;  // null reads as empty: a new or moved-from stream
+  Block* block_ = nullptr;  // null reads as empty: a new or moved-from stream
 };
 
 class Ident {
@@ -448,11 +496,11 @@ class TokenTree {
   Kind kind_;
 };
 
-size_t TokenStream::size() const { return trees_ ? trees_->size() : 0; }
-bool TokenStream::empty() const { return !trees_ || trees_->empty(); }
-const TokenTree& TokenStream::operator[](size_t i) const { return (*trees_)[i]; }
-const TokenTree& TokenStream::front() const { return trees_->front(); }
-const TokenTree& TokenStream::back() const { return trees_->back(); }
+size_t TokenStream::size() const { return block_ ? block_->trees.size() : 0; }
+bool TokenStream::empty() const { return !block_ || block_->trees.empty(); }
+const TokenTree& TokenStream::operator[](size_t i) const { return block_->trees[i]; }
+const TokenTree& TokenStream::front() const { return block_->trees.front(); }
+const TokenTree& TokenStream::back() const { return block_->trees.back(); }
 TokenStream::Trees::const_iterator TokenStream::begin() const { return trees().cbegin(); }
 TokenStream::Trees::const_iterator TokenStream::end() const { return trees().cend(); }
 

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <limits>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "platform/tokens/result.h"
 
@@ -53,6 +55,45 @@ TEST(TokenStream, TearDownLeavesSharedContentsAsTheyWere) {
   for (const TokenStream& k : kept) before.push_back(k.with_span(Span{7}));
   ts = TokenStream();
   for (size_t i = 0; i < kept.size(); ++i) EXPECT_TRUE(kept[i].same_tokens(before[i], true)) << i;
+}
+
+TEST(TokenStream, StreamsMadeAfterOthersWereTornDownHoldOnlyTheirOwnTrees) {
+  // Thousands of streams torn down, then streams made every way a stream gets its trees.
+  for (int round = 0; round < 3; ++round) {
+    std::vector<TokenStream> dropped;
+    for (int i = 0; i < 6000; ++i) {
+      dropped.push_back(TokenStream{Ident::make("old"), Group(Delimiter::Brace, {Punct(';')})});
+    }
+    dropped.clear();
+    TokenStream pushed;
+    pushed.push(Ident::make("a"));
+    TokenStream listed{Ident::make("b"), Punct(',')};
+    TokenStream::Trees trees;
+    trees.push_back(Ident::make("c"));
+    TokenStream moved(std::move(trees));
+    TokenStream shared = listed;
+    shared.push(Ident::make("d"));
+    EXPECT_EQ(pushed.to_string(), "a");
+    EXPECT_EQ(listed.to_string(), "b ,");
+    EXPECT_EQ(moved.to_string(), "c");
+    EXPECT_EQ(shared.to_string(), "b , d");
+    EXPECT_FALSE(&listed.trees() == &shared.trees());
+  }
+}
+
+TEST(TokenStream, StreamsOutliveTheThreadThatMadeThem) {
+  // Made on a thread that ends, torn down on another, and the other way round.
+  TokenStream from_thread;
+  std::thread([&from_thread] {
+    for (int i = 0; i < 100; ++i) TokenStream{Group(Delimiter::Bracket, {Ident::make("t")})};
+    from_thread = TokenStream{Group(Delimiter::Parenthesis, {Ident::make("x")})};
+  }).join();
+  EXPECT_EQ(from_thread.to_string(), "(x)");
+  TokenStream to_thread{Group(Delimiter::Brace, {Ident::make("y")})};
+  std::thread([kept = std::move(to_thread)]() mutable { kept = TokenStream(); }).join();
+  from_thread = TokenStream();
+  TokenStream after{Ident::make("z")};
+  EXPECT_EQ(after.to_string(), "z");
 }
 
 TEST(TokenStream, DeepNestingIsComparedAndRespannedWithoutRecursion) {
