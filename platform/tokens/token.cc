@@ -13,7 +13,40 @@
 #include "platform/tokens/result.h"
 #include "platform/tokens/walk.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#define QUORVEL_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define QUORVEL_ADDRESS_SANITIZER 1
+#endif
+#endif
+#ifdef QUORVEL_ADDRESS_SANITIZER
+#include <sanitizer/asan_interface.h>
+#endif
+
 namespace quorvel {
+namespace {
+
+// Under AddressSanitizer a spare block's stream part (all before `next_spare`) is poisoned
+// while the block waits in the list, so that a stream used after its release is still
+// reported although its block is kept.
+void set_parked(void* block, const void* next_spare, bool parked) {
+#ifdef QUORVEL_ADDRESS_SANITIZER
+  size_t size =
+      static_cast<size_t>(static_cast<const char*>(next_spare) - static_cast<char*>(block));
+  if (parked) {
+    __asan_poison_memory_region(block, size);
+  } else {
+    __asan_unpoison_memory_region(block, size);
+  }
+#else
+  (void)block;
+  (void)next_spare;
+  (void)parked;
+#endif
+}
+
+}  // namespace
 
 void Text::make_shared(std::string_view s) {
   void* memory = ::operator new(offsetof(Shared, data) + s.size());
@@ -73,6 +106,7 @@ TokenStream::Block* TokenStream::take_block() {
     if (block) {
       spares.head = block->next_spare;
       --spares.count;
+      set_parked(block, &block->next_spare, false);
     }
     spares.busy.store(false, std::memory_order_release);
     if (block) {
@@ -91,6 +125,7 @@ void TokenStream::give_back(Block* block) {
       block->next_spare = spares.head;
       spares.head = block;
       ++spares.count;
+      set_parked(block, &block->next_spare, true);
     }
     spares.busy.store(false, std::memory_order_release);
     if (kept) return;

@@ -261,5 +261,22 @@ TEST(SpannedError, CombineKeepsOrderAndDebugRendering) {
   EXPECT_EQ(a.span().id, 1u);
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+// A released stream's block is kept for the next stream, but a use of the stream after its
+// release is reported all the same.
+TEST(TokenStreamDeathTest, AStreamUsedAfterItsReleaseIsReported) {
+  EXPECT_DEATH(
+      {
+        const TokenStream::Trees* trees = nullptr;
+        {
+          TokenStream stream{TokenTree(Ident::make("a"))};
+          trees = &stream.trees();
+        }
+        std::exit(trees->empty() ? 3 : 4);
+      },
+      "use-after-(poison|free)");
+}
+#endif
+
 }  // namespace
 }  // namespace quorvel
