@@ -185,8 +185,8 @@ impl Encoder {
     }
 }
 
-/// Appends `bytes` to `buf`. `Vec::extend_from_slice` is generic, so it runs unoptimized in
-/// the dev profile, at several times the cost of this.
+/// Appends `bytes` to `buf`. `Vec::extend_from_slice` is generic, so where this file compiles
+/// as a module of the plug-in (unoptimized in the dev profile) it costs several times this.
 fn append(buf: &mut Vec<u8>, bytes: &[u8]) {
     let len = buf.len();
     let n = bytes.len();
@@ -221,8 +221,8 @@ impl std::fmt::Write for Bytes<'_> {
 /// Builds the output from the core's plan: text at the call site with one
 /// `TokenStream::from_str` per run, input trees reused, other tokens one by one.
 ///
-/// Users build procedural macros in the dev profile, where every generic function that the
-/// plug-in instantiates runs unoptimized: so the decoder reads bytes by plain indexing,
+/// Where this file compiles as a module of the plug-in, users' dev profile leaves every generic
+/// function that it instantiates unoptimized: so the decoder reads bytes by plain indexing,
 /// checks the length of a piece once, and calls no closures and no `?` per byte.
 struct Decoder<'a> {
     buf: &'a [u8],
